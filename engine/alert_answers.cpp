@@ -42,6 +42,7 @@ void AlertProcess::Resume() {
     if (resumed_) return;
     resumed_ = true;
     if (ProcessRunsPath(processId_, appPath_)) ResumeProcess(processId_);
+    else ForgetSuspension(processId_);  // it ended while the alert was open
 }
 
 void AlertProcess::Terminate() const { KillProcessRunning(processId_, appPath_); }

@@ -29,7 +29,8 @@ public:
     const std::string& appPath() const { return appPath_; }
 
     // Lets the process go: the first call only (Allow and the close step both ask), and only
-    // while the process id still runs the alert's path.
+    // while the process id still runs the alert's path; otherwise the alert's hold on it is
+    // given up.
     void Resume();
     // The Terminate answer: ends the process, only while its id still runs the alert's path.
     void Terminate() const;

@@ -44,6 +44,10 @@ void SuspendProcess(int32_t processId) {
 
 void ResumeProcess(int32_t processId) {
     forEachThreadOf(processId, ResumeThreadById);
+    ForgetSuspension(processId);
+}
+
+void ForgetSuspension(int32_t processId) {
     auto& held = SuspendedProcesses();
     auto it = held.find(processId);
     if (it != held.end() && --it->second <= 0) held.erase(it);

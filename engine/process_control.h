@@ -31,6 +31,9 @@ std::map<int32_t, int>& SuspendedProcesses();
 // Lets every one of them go, as often as it was suspended: the program's end leaves no process
 // of the machine frozen.
 void ResumeSuspendedProcesses();
+// One hold on a process that has ended, or whose id another program has by now, is given up
+// without a call to the machine: there is nothing of it left to resume.
+void ForgetSuspension(int32_t processId);
 
 // The thread list of the last SuspendProcess or ResumeProcess.
 const std::vector<host::ThreadEntry>& ThreadList();

@@ -68,9 +68,11 @@ int main(int argc, char** argv) {
     std::printf("passes: %llu asked, %llu begun, %llu completed; the last completed began after request %llu\n",
                 (unsigned long long)r.passesAsked, (unsigned long long)r.passesBegun,
                 (unsigned long long)r.passesCompleted, (unsigned long long)r.askedWhenLastCompletedBegan);
-    std::printf("suspended %llu times, resumed %llu; held at the end: ledger %zu, machine threads %zu, engine %zu\n",
-                (unsigned long long)r.churn.suspended, (unsigned long long)r.churn.resumed, r.heldByLedger,
-                r.suspendedThreads, r.heldByEngine);
+    std::printf("suspended %llu times, resumed %llu, %llu ended by a person while held; held at the end: ledger %zu, "
+                "machine threads %zu, engine %zu; most held by the engine beyond its open alerts %zu\n",
+                (unsigned long long)r.churn.suspended, (unsigned long long)r.churn.resumed,
+                (unsigned long long)r.churn.endedWhileHeld, r.heldByLedger, r.suspendedThreads, r.heldByEngine,
+                r.heldBeyondAlerts);
 
     const double p99 = percentile(r.suspendLatencies, 0.99);
     std::printf("appearance to suspension: %zu samples, p50 %.0f ms, p99 %.0f ms, max %.0f ms; p99 / 300 ms = %.2f\n",
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
                 (long long)r.trayIconMs, (long long)r.splashMs, (long long)(r.trayIconMs - r.splashMs));
 
     bool ok = r.exitCode == 0 && r.passesCompleted == r.passesBegun && r.askedWhenLastCompletedBegan == r.passesAsked &&
-              r.heldByLedger == 0 && r.suspendedThreads == 0 && r.heldByEngine == 0;
+              r.heldByLedger == 0 && r.suspendedThreads == 0 && r.heldByEngine == 0 && r.heldBeyondAlerts == 0;
     // The first minute warms the program up; growth is what the rest of the run adds: the middle
     // of resident memory and the floor of the heap over the last minute against the minute after
     // the first, and any descriptor more than at the first minute.

@@ -44,8 +44,12 @@ TEST(LongRun, AMinuteOfChurnWithEveryAlertAnswered) {
     EXPECT_EQ(r.passesCompleted, r.passesBegun);
     EXPECT_EQ(r.askedWhenLastCompletedBegan, r.passesAsked);
 
-    // Every process the program suspended runs again.
-    EXPECT_EQ(r.churn.resumed + r.churn.endedByProgram >= r.churn.suspended, true);
+    // Every process the program suspended runs again, unless it was ended; and the program holds
+    // no process beyond those its open alerts ask about (a process a person ended while frozen
+    // is let go when its alert is answered).
+    EXPECT_GT(r.churn.endedWhileHeld, 2u);
+    EXPECT_GE(r.churn.resumed + r.churn.endedByProgram + r.churn.endedWhileHeld, r.churn.suspended);
+    EXPECT_EQ(r.heldBeyondAlerts, 0u);
     EXPECT_EQ(r.heldByLedger, 0u);
     EXPECT_EQ(r.suspendedThreads, 0u);
     EXPECT_EQ(r.heldByEngine, 0u);

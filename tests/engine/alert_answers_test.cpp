@@ -77,6 +77,23 @@ TEST_F(AlertAnswersTest, ResumeLetsTheAlertsProcessGoOnceAndOnlyWhileItRunsThePa
     }
 }
 
+TEST_F(AlertAnswersTest, AnAlertWhoseProcessEndedMeanwhileGivesUpItsHold) {
+    const auto& alert = askAboutMail();
+    ASSERT_EQ(SuspendedProcesses(), (std::map<int32_t, int>{{300, 1}}));
+    sim.removeProcess(300);  // a person ended the frozen application
+    AlertProcess process(SplitAlertTag(alert.tag));
+    process.Resume();
+    EXPECT_TRUE(SuspendedProcesses().empty());
+
+    // A hold of another alert on the same id stays.
+    startCase();
+    const auto& first = askAboutMail();
+    SuspendProcess(300);
+    sim.addProcess(300, web);
+    AlertProcess(SplitAlertTag(first.tag)).Resume();
+    EXPECT_EQ(SuspendedProcesses(), (std::map<int32_t, int>{{300, 1}}));
+}
+
 TEST_F(AlertAnswersTest, TerminateEndsTheTagsProcessNeverTheOwnerOfItsIndexNow) {
     struct Case {
         const char* name;

@@ -16,6 +16,7 @@
 #include "engine/detached_main_window.h"
 #include "engine/filter_pass.h"
 #include "engine/poll_pass.h"
+#include "engine/process_control.h"
 #include "engine/stores.h"
 #include "engine/ui_hooks.h"
 #include "engine/user_settings.h"
@@ -123,6 +124,7 @@ protected:
         pollState() = PollState{};
         filterState() = FilterState{};
         ResetCloseRightsNotice();
+        SuspendedProcesses().clear();
         AskedApps().clear();
         PendingAlerts().clear();
         Connections().clear();

@@ -83,6 +83,9 @@ bool LinuxHost::readTcpEntries(std::vector<procfs::TcpEntry>& entries) {
 }
 
 bool LinuxHost::readTcpTable(std::vector<TcpRow>& rows) {
+    // The poll's every tick comes here: processes held stopped that were ended meanwhile are let
+    // go, so their handles do not pile up.
+    suspender_.dropEnded();
     rows.clear();
     if (!readTcpEntries(entries_)) return false;
     rows.reserve(entries_.size());

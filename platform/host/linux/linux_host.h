@@ -30,6 +30,7 @@ public:
     bool ownedConnections(std::vector<OwnedConnection>& connections);
 
     // --- Host ---
+    // Also lets go of the processes held stopped that have ended since.
     bool readTcpTable(std::vector<TcpRow>& rows) override;
     bool setTcpEntry(const TcpRow& row) override;
     // The network-administration capability is held, and no close has been refused for want of it.

@@ -98,6 +98,13 @@ void ThreadSuspender::forget(uint32_t processId) {
     if (auto it = held_.find(processId); it != held_.end()) drop(it);
 }
 
+void ThreadSuspender::dropEnded() {
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (access_.running(it->second.handle)) ++it;
+        else it = drop(it);
+    }
+}
+
 void ThreadSuspender::releaseAll() {
     for (auto it = held_.begin(); it != held_.end();) {
         access_.resume(it->second.handle);  // a process that has ended is reached no more

@@ -51,6 +51,10 @@ public:
     std::optional<bool> terminate(uint32_t processId);
     // Drops what is known of a process (it was terminated).
     void forget(uint32_t processId);
+    // Lets go of every held process that has ended meanwhile (another hand ended it): its
+    // handle is released, and nothing is left to signal.
+    void dropEnded();
+    std::size_t heldProcesses() const { return held_.size(); }
     // Continues every process still stopped here (the program is ending).
     void releaseAll();
 

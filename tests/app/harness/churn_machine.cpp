@@ -143,8 +143,18 @@ void ChurnMachine::step() {
         it = connections_.erase(it);
     }
 
-    // Processes end when their time is up (a held one waits) and new ones start.
+    // Processes end when their time is up (a held one waits, unless a person ends it) and new
+    // ones start.
     for (Slot& s : slots_) {
+        if (s.pid != 0 && held_.count(s.pid)) {
+            const ProcessInfo& p = processes_[s.pid];
+            if (p.endsWhileHeldAt >= 0 && now >= p.endsWhileHeldAt) {
+                held_.erase(s.pid);
+                endProcess(s);
+                ++counts_.endedWhileHeld;
+                s.startsAt = now + 100;
+            }
+        }
         if (s.pid != 0 && !sim_.hasProcess(s.pid)) {
             // The program ended it.
             processes_.erase(s.pid);
@@ -188,7 +198,9 @@ void ChurnMachine::heard(uint32_t pid, host::SimHost::ProcessEvent event) {
     switch (event) {
         case host::SimHost::ProcessEvent::kSuspended:
             held_.insert(pid);
-            ++counts_.suspended;
+            if (++counts_.suspended % 8 == 0) {
+                if (auto it = processes_.find(pid); it != processes_.end()) it->second.endsWhileHeldAt = now_() + 100;
+            }
             measure(pid, Kind::Ask, suspendLatencies_);
             break;
         case host::SimHost::ProcessEvent::kResumed:

@@ -47,6 +47,7 @@ public:
         uint64_t processesStarted = 0;
         uint64_t processesEnded = 0;        // ended on their own
         uint64_t endedByProgram = 0;
+        uint64_t endedWhileHeld = 0;        // by a person, while the program held it
         uint64_t suspended = 0;             // times a process was suspended
         uint64_t resumed = 0;
     };
@@ -81,6 +82,7 @@ private:
         int slot;
         int64_t firstConnection = -1;
         bool measured = false;
+        int64_t endsWhileHeldAt = -1;  // when a person ends it, frozen
     };
 
     void startProcess(Slot& s, int64_t now);

@@ -1,7 +1,6 @@
 #include "tests/app/harness/long_run.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 
@@ -9,21 +8,17 @@
 #include "cipher/ultra_state.h"
 #include "engine/poll_pass.h"
 #include "engine/process_control.h"
-#include "platform/gui/notification_area.h"
+#include "platform/forms/instances.h"
 #include "platform/gui/sound.h"
-#include "platform/gui/window_observer.h"
 #include "platform/gui/window_system.h"
 #include "tests/app/harness/headless_run.h"
+#include "tests/app/harness/start_watch.h"
 #include "ui/main/store_files.h"
+#include "ui/windows/frm_alert.h"
 
 namespace qv::app::testing {
 
 namespace {
-
-int64_t steadyMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 // Sounds are counted, not played: the run makes many alerts a second.
 struct CountingSounds final : gui::SoundPlayer {
@@ -31,27 +26,6 @@ struct CountingSounds final : gui::SoundPlayer {
     bool play(const std::string&, std::uint32_t) override {
         ++played;
         return true;
-    }
-};
-
-// Watches the start as a presenter would see it: the first window shown (the splash), its end,
-// and the first icon in the notification area.
-struct StartWatch final : gui::WindowObserver {
-    int64_t startedAt = steadyMs();
-    gui::HWnd splash = 0;
-    int64_t splashShownAt = -1, splashGoneAt = -1, trayAt = -1;
-
-    void topLevelChanged(gui::HWnd top, unsigned changes) override {
-        if (splash == 0 && (changes & gui::change::kShown)) {
-            splash = top;
-            splashShownAt = steadyMs();
-        }
-        if (top == splash && splashGoneAt < 0 && (changes & (gui::change::kDestroyed | gui::change::kHidden)))
-            splashGoneAt = steadyMs();
-    }
-    void surfaceChanged(gui::HWnd, const gfx::Region&) override {}
-    void notificationAreaChanged() override {
-        if (trayAt < 0 && !gui::windows().notificationArea().icons().empty()) trayAt = steadyMs();
     }
 };
 
@@ -89,10 +63,9 @@ LongRunReport runLongRun(const LongRunOptions& options) {
     HeadlessRun run(scratch, machine.sim());
     gui::WindowSystem& ws = gui::windows();
     StartWatch watch;
-    ws.setObserver(&watch);
 
     // The machine and the person start once the program lives in the tray.
-    auto inTray = [&] { return watch.trayAt >= 0; };
+    auto inTray = [&] { return watch.inTray(); };
     std::vector<std::uintptr_t> timers;
     timers.push_back(ws.setTimer(0, 0, 10, [&](gui::HWnd, std::uintptr_t, std::int64_t) {
         if (inTray()) machine.step();
@@ -110,13 +83,16 @@ LongRunReport runLongRun(const LongRunOptions& options) {
         if (sinceTray < nextSample) return;
         nextSample += 1000;
         report.samples.push_back(sampleThisProcess(sinceTray));
+        const std::size_t engineHeld = engine::SuspendedProcesses().size();
+        std::size_t alerts = 0;
+        for (forms::Form* f : forms::LoadedForms()) alerts += dynamic_cast<ui::frmAlert*>(f) != nullptr ? 1 : 0;
+        if (engineHeld > alerts) report.heldBeyondAlerts = std::max(report.heldBeyondAlerts, engineHeld - alerts);
         if (sinceTray < options.seconds * 1000) return;
         endAsked = true;
         ::raise(SIGTERM);
     }));
 
     report.exitCode = run.run();
-    ws.setObserver(nullptr);
     for (std::uintptr_t id : timers) ws.killTimer(0, id);
 
     if (watch.splashGoneAt >= 0) report.splashGoneMs = watch.splashGoneAt - watch.startedAt;

@@ -30,6 +30,9 @@ struct LongRunReport {
     // At the end: processes the machine's ledger still holds suspended, threads SimHost shows
     // suspended, and processes the engine still counts as held.
     std::size_t heldByLedger = 0, suspendedThreads = 0, heldByEngine = 0;
+    // The most processes the engine counted as held beyond the connection alerts open (each
+    // hold belongs to an alert until it is answered), over the samples.
+    std::size_t heldBeyondAlerts = 0;
     std::size_t soundsPlayed = 0;
     std::vector<std::string> said;  // what the program said to the person who started it
 };

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <thread>
 #include <tuple>
@@ -485,6 +486,34 @@ TEST(LinuxHostSandbox, ARecycledProcessIdIsNeverSignalled) {
         }
         std::printf("%d of %d rounds had the newcomer start in the held process's clock tick\n", sameTick,
                     rounds + 1);
+    });
+}
+
+// The descriptors this process has open.
+int openDescriptors() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+TEST(LinuxHostSandbox, AStoppedChildEndedByAnotherHandIsLetGoAtTheNextTableRead) {
+    inSandbox([] {
+        LinuxHost host;
+        host.tcpTable();
+        const int before = openDescriptors();
+        for (int i = 0; i < 3; ++i) {
+            ChildProcess child([](const ChildProcess::Channel& ch) {
+                ch.readLine();
+                return 0;
+            });
+            ASSERT_EQ(host.suspendThread(static_cast<uint32_t>(child.pid())), 0);
+            EXPECT_EQ(waitForState(child.pid(), 'T'), 'T');
+            ::kill(child.pid(), SIGKILL);  // the test started it
+            child.wait();
+        }
+        EXPECT_GT(openDescriptors(), before) << "each stopped child is held by a descriptor";
+        host.tcpTable();
+        EXPECT_EQ(openDescriptors(), before);
     });
 }
 

@@ -144,6 +144,23 @@ TEST_F(Suspender, ARecycledProcessIdIsNeverSignalled) {
     EXPECT_EQ(machine.openHandles(), 0);
 }
 
+// Someone else ends a stopped process and nobody asks about it again: its handle must not stay
+// open for the rest of the run.
+TEST_F(Suspender, HeldProcessesThatEndedAreLetGoAndTheirHandlesReleased) {
+    ASSERT_EQ(suspender.suspend(201), 0);
+    ASSERT_EQ(suspender.suspend(301), 0);
+    ASSERT_EQ(machine.openHandles(), 2);
+    machine.end(200);
+    suspender.dropEnded();
+    EXPECT_EQ(machine.openHandles(), 1);
+    EXPECT_EQ(suspender.heldProcesses(), 1u);
+    EXPECT_EQ(suspender.count(201), 0);
+    EXPECT_EQ(suspender.count(301), 1) << "a held process that still runs stays held";
+    suspender.dropEnded();
+    EXPECT_EQ(machine.openHandles(), 1);
+    EXPECT_EQ(machine.signals, (std::vector<std::string>{"STOP 200", "STOP 300"})) << "no signal on the way";
+}
+
 TEST_F(Suspender, AHeldProcessIsEndedThroughItsHandle) {
     EXPECT_EQ(suspender.terminate(300), std::nullopt) << "not held here";
     ASSERT_EQ(suspender.suspend(301), 0);
