@@ -31,8 +31,10 @@ TEST(LongRun, AMinuteOfChurnWithEveryAlertAnswered) {
     ASSERT_GE(r.trayIconMs, 0) << "the program reached the tray";
     ASSERT_GE(r.samples.size(), 60u);
 
-    // The churn happened, and the program acted on it.
-    EXPECT_GE(r.churn.opened, 5000u);
+    // The churn happened, and the program acted on it. The machine moves on the program's own
+    // loop, so a slower build churns less.
+    const double pace = testing::workPace();
+    EXPECT_GE(r.churn.opened, 5000u * pace);
     EXPECT_GT(r.churn.closedByProgram, 100u);
     EXPECT_GT(r.churn.suspended, 20u);
     EXPECT_GT(r.churn.endedByProgram, 20u);
@@ -40,7 +42,7 @@ TEST(LongRun, AMinuteOfChurnWithEveryAlertAnswered) {
     EXPECT_GT(r.answers.serviceAlerts, 5u);
 
     // Every pass asked for began after the request and ran to its end.
-    EXPECT_GT(r.passesCompleted, 200u);
+    EXPECT_GT(r.passesCompleted, 200u * pace);
     EXPECT_EQ(r.passesCompleted, r.passesBegun);
     EXPECT_EQ(r.askedWhenLastCompletedBegan, r.passesAsked);
 

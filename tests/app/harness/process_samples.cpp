@@ -88,4 +88,12 @@ bool residentMemoryIsMeaningful() {
 #endif
 }
 
+double workPace() {
+#ifdef QV_ASAN
+    return 0.125;
+#else
+    return 1.0;
+#endif
+}
+
 }  // namespace qv::app::testing
