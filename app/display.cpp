@@ -10,7 +10,9 @@
 #include "platform/forms/msgbox_window.h"
 #include "platform/gfx/picture.h"
 #include "platform/gui/window_system.h"
+#include "platform/present/x11/connection.h"
 #include "platform/present/x11/x11_presenter.h"
+#include "ui/main/program_end.h"
 
 namespace qv::app {
 
@@ -28,6 +30,8 @@ Display::Display() {
     // The program's icon on its captioned windows: the resting tray icon, drawn at 32 pixels.
     const std::string exeFolder = base::folderOf(base::executablePath());
     presenter_->setApplicationIcon(gfx::loadIcon(base::joinPath(exeFolder, "Forms/tray/tray10.ico"), 32));
+    // Without its display nobody can answer an alert: the program lets go and seals, then ends.
+    present::x11::Connection::setLostHandler(ui::EndWithoutWindows);
     prompter_ = std::make_unique<forms::WindowPrompter>();
     forms::setPrompter(prompter_.get());
     forms::setPopupHandler(forms::showPopupMenu);
@@ -35,6 +39,7 @@ Display::Display() {
 
 Display::~Display() {
     if (!presenter_) return;
+    present::x11::Connection::setLostHandler(nullptr);
     forms::setPopupHandler({});
     forms::setPrompter(nullptr);
 }

@@ -1,7 +1,10 @@
 // The program as a person starts it: its command line, a headless run that goes on until a
 // signal ends it, and a second start over the same program folder.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -157,6 +160,62 @@ TEST_F(CommandLine, AfterTheSplashTheStoresAreOpenUntilTheEndSealsThem) {
     auto settings = base::readFile((root_ / "config" / "quarvelin" / "registry-current-user.txt").string());
     ASSERT_TRUE(settings);
     EXPECT_NE(settings->find("\"who\"=sz:\"0\""), std::string::npos);
+}
+
+// An X server of the test's own, so that it can end while the program uses it.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        for (int n = 140; n < 170; ++n) {
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+            if (fs::exists(socket) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock")) continue;
+            name_ = ":" + std::to_string(n);
+            std::vector<std::string> args{"Xvfb", name_, "-screen", "0", "800x600x24", "-nolisten", "tcp"};
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t quiet;
+            posix_spawn_file_actions_init(&quiet);
+            posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+            const int failed = ::posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, argv.data(), environ);
+            posix_spawn_file_actions_destroy(&quiet);
+            if (failed) pid_ = 0;
+            for (int i = 0; pid_ != 0 && i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(50ms);
+            if (pid_ != 0 && !fs::exists(socket)) end();
+            return;
+        }
+    }
+    ~PrivateDisplay() { end(); }
+    bool up() const { return pid_ != 0; }
+    const std::string& name() const { return name_; }
+    void end() {
+        if (pid_ == 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+TEST_F(CommandLine, WhenItsDisplayEndsTheProgramSealsItsStoresAndEnds) {
+    PrivateDisplay display;
+    if (!display.up()) GTEST_SKIP() << "no X server of its own could start";
+    ProgramProcess p({folderOption()}, env(display.name()));
+    // Open, and the rule store written by the first passes.
+    const fs::path guard = program_ / "Data" / "Guard.qvl", rules = program_ / "Data" / "Firewall.qvl";
+    for (int i = 0; i < 200 && !(fs::exists(guard) && fs::exists(rules)); ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(fs::exists(guard) && fs::exists(rules)) << "the stores were never opened: " << p.err();
+
+    display.end();
+    EXPECT_EQ(p.waitExit(10s), 1) << p.err();
+    EXPECT_NE(p.err().find("quarvelin: the display closed; ending."), std::string::npos) << p.err();
+    EXPECT_FALSE(fs::exists(guard));
+    EXPECT_FALSE(fs::exists(rules));
+    EXPECT_EQ(cipher::DetectFileType((program_ / "Data" / "Guard.exe").string()), 1);
+    EXPECT_EQ(cipher::DetectFileType((program_ / "Data" / "Firewall.exe").string()), 1);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@ class frmMain;
 // soon as they have returned.
 void RequestEnd();
 bool EndRequested();
+// What the end must not leave undone when no window can take part any more (the display went
+// away): every held process runs again and the stores are sealed, unless a cipher call is half
+// done below (its files are then left as they are, never sealed over). Nothing else runs after.
+void EndWithoutWindows();
 // From the moment the end starts.
 bool Ending();
 

@@ -1,6 +1,10 @@
 
 #include "platform/present/x11/connection.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "platform/present/x11/xlib.h"
 
 namespace qv::present::x11 {
@@ -13,12 +17,24 @@ int countError(::Display*, XErrorEvent*) {
     ++errorCount;
     return 0;
 }
+
+void (*lostHandler)() = nullptr;
+
+int connectionLost(::Display*) {
+    std::fputs("quarvelin: the display closed; ending.\n", stderr);
+    if (lostHandler) lostHandler();
+    std::fflush(nullptr);
+    ::_exit(1);
+}
 }  // namespace
+
+void Connection::setLostHandler(void (*lost)()) { lostHandler = lost; }
 
 std::unique_ptr<Connection> Connection::open(const std::string& name) {
     ::Display* dpy = XOpenDisplay(name.empty() ? nullptr : name.c_str());
     if (!dpy) return nullptr;
     XSetErrorHandler(countError);
+    XSetIOErrorHandler(connectionLost);
     std::unique_ptr<Connection> c(new Connection);
     c->dpy_ = dpy;
     c->screen_ = DefaultScreen(dpy);

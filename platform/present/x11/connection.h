@@ -31,6 +31,11 @@ public:
     // Whether a window manager runs (one that names itself on the root window).
     bool hasWindowManager() const;
 
+    // What the program does when the display goes away (the server ended, the session closed):
+    // Xlib can go on with no connection, so the process ends right after lost returns, with
+    // exit code 1 and no destructor run over windows that are no longer there.
+    static void setLostHandler(void (*lost)());
+
 private:
     Connection() = default;
     ::Display* dpy_ = nullptr;
