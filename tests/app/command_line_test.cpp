@@ -204,18 +204,26 @@ TEST_F(CommandLine, WhenItsDisplayEndsTheProgramSealsItsStoresAndEnds) {
     PrivateDisplay display;
     if (!display.up()) GTEST_SKIP() << "no X server of its own could start";
     ProgramProcess p({folderOption()}, env(display.name()));
-    // Open, and the rule store written by the first passes.
+    // All three stores open (decryption writes the plain file, then removes the sealed one), and
+    // the rule store written by the first passes.
     const fs::path guard = program_ / "Data" / "Guard.qvl", rules = program_ / "Data" / "Firewall.qvl";
-    for (int i = 0; i < 200 && !(fs::exists(guard) && fs::exists(rules)); ++i) std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(fs::exists(guard) && fs::exists(rules)) << "the stores were never opened: " << p.err();
+    const fs::path filters = program_ / "Conf" / "filter.ini";
+    auto open = [&] {
+        return fs::exists(guard) && fs::exists(rules) && fs::exists(filters) &&
+               !fs::exists(program_ / "Data" / "Guard.exe") && !fs::exists(program_ / "Conf" / "filter.exe");
+    };
+    for (int i = 0; i < 200 && !open(); ++i) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(open()) << "the stores were never opened: " << p.err();
 
     display.end();
     EXPECT_EQ(p.waitExit(10s), 1) << p.err();
     EXPECT_NE(p.err().find("quarvelin: the display closed; ending."), std::string::npos) << p.err();
     EXPECT_FALSE(fs::exists(guard));
-    EXPECT_FALSE(fs::exists(rules));
+    EXPECT_FALSE(fs::exists(rules)) << p.err();
     EXPECT_EQ(cipher::DetectFileType((program_ / "Data" / "Guard.exe").string()), 1);
     EXPECT_EQ(cipher::DetectFileType((program_ / "Data" / "Firewall.exe").string()), 1);
+    EXPECT_FALSE(fs::exists(filters));
+    EXPECT_EQ(cipher::DetectFileType((program_ / "Conf" / "filter.exe").string()), 1);
 }
 
 }  // namespace

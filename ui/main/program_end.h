@@ -15,8 +15,8 @@ class frmMain;
 void RequestEnd();
 bool EndRequested();
 // What the end must not leave undone when no window can take part any more (the display went
-// away): every held process runs again and the stores are sealed, unless a cipher call is half
-// done below (its files are then left as they are, never sealed over). Nothing else runs after.
+// away): every held process runs again and the stores are sealed. The process ends right after:
+// a cipher call half done below it is abandoned.
 void EndWithoutWindows();
 // From the moment the end starts.
 bool Ending();
