@@ -104,6 +104,12 @@ void WindowSystem::mouseMoveTo(Point screen) {
     updateCursor();
 }
 
+void WindowSystem::pointerElsewhere(Point screen) {
+    cursor_ = screen;
+    if (tracked_) postMessage(tracked_, WM_MOUSELEAVE);
+    tracked_ = 0;
+}
+
 bool WindowSystem::setWindowCursor(HWnd hwnd, int cursor) {
     auto w = find(hwnd);
     if (!w) return false;

@@ -319,6 +319,10 @@ public:
     // Moves the pointer: WM_MOUSELEAVE for a tracked window it left, WM_MOUSEMOVE to the
     // window under it (or the capture).
     void mouseMoveTo(Point screen);
+    // The pointer over a window that is not the window system's (a tray icon docked in the
+    // desktop's tray): cursorPos() follows it, a tracked window hears that it left, and no
+    // window gets the move.
+    void pointerElsewhere(Point screen);
     // A press is a double click when it follows a press of the same button on the same window
     // within the time and box: down, up, double click, up.
     void mouseButtonDown(MouseButton button);

@@ -167,6 +167,7 @@ bool DockedIcon::handle(const XEvent& e) {
                 docked_ = true;
             break;
         case MotionNotify:
+            ws_.pointerElsewhere({e.xmotion.x_root, e.xmotion.y_root});
             pointer(gui::WM_MOUSEMOVE);
             break;
         case EnterNotify:
@@ -187,9 +188,13 @@ bool DockedIcon::handle(const XEvent& e) {
             if (tipTimer_) ws_.killTimer(0, tipTimer_);
             tipTimer_ = 0;
             tip_.hide();
+            ws_.pointerElsewhere({e.xbutton.x_root, e.xbutton.y_root});
             press(e.xbutton.button, e.xbutton.x_root, e.xbutton.y_root);
             break;
         case ButtonRelease:
+            // The program asks where the pointer is when it answers a click (a popup menu
+            // opens there).
+            ws_.pointerElsewhere({e.xbutton.x_root, e.xbutton.y_root});
             if (e.xbutton.button == Button1) pointer(gui::WM_LBUTTONUP);
             if (e.xbutton.button == Button3) pointer(gui::WM_RBUTTONUP);
             break;

@@ -111,6 +111,21 @@ TEST_F(InputTest, LeaveTracking) {
     EXPECT_EQ(seenOf(button, WM_MOUSELEAVE).size(), 3u);
 }
 
+// The pointer over a window that is not ours (a docked tray icon): the position follows it, the
+// tracked window hears it left, and the window that was under it gets no move.
+TEST_F(InputTest, ThePointerElsewhereMovesThePositionAndLeavesTheTrackedWindow) {
+    HWnd form = top(0, 0, 200, 200);
+    moveTo(20, 20);
+    ws_.trackMouseLeave(form);
+    const std::size_t moves = seenOf(form, WM_MOUSEMOVE).size();
+    ws_.pointerElsewhere({50, 60});
+    ws_.doEvents();
+    EXPECT_EQ(ws_.cursorPos(), (Point{50, 60}));
+    EXPECT_EQ(seenOf(form, WM_MOUSELEAVE).size(), 1u);
+    EXPECT_EQ(seenOf(form, WM_MOUSEMOVE).size(), moves);
+    EXPECT_EQ(ws_.trackedWindow(), 0);
+}
+
 TEST_F(InputTest, DoubleClickSequence) {
     HWnd h = top(0, 0, 100, 100);
     moveTo(10, 10);

@@ -49,6 +49,8 @@ TEST_F(TrayTest, TheIconDocksAClickRaisesMouseUpAndLeavingTheTrayUndocks) {
     screen_.click(at.left + 12, at.top + 12);
     ASSERT_TRUE(pumpUntil([&] { return !ups.empty(); }));
     EXPECT_EQ(ups, (std::vector<int>{1}));
+    // The program asks where the pointer is as it answers (its menu opens there): on the icon.
+    EXPECT_EQ(ws_.cursorPos(), (gfx::Point{at.left + 12, at.top + 12}));
     // A second press soon after is the shell's double click; the right button is button 2.
     screen_.click(at.left + 12, at.top + 12);
     screen_.click(at.left + 12, at.top + 12, 3);
