@@ -1,6 +1,8 @@
 #include "platform/forms/intrinsic/popup_menu.h"
 
+#include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -37,18 +39,39 @@ std::shared_ptr<Chain> chainOf(gui::WindowSystem& ws, gui::HWnd h) {
 
 gui::LResult popupProc(gui::HWnd h, gui::MessageId msg, gui::WParam w, gui::LParam l);
 
-gui::HWnd openWindow(gui::WindowSystem& ws, const std::shared_ptr<Chain>& chain, Menu& menu, int x, int y) {
+// Where a popup opens: on each axis its first place when it fits on the screen there, else its
+// second (left of or above the first), and failing both as far in as the screen allows.
+struct Place {
+    gui::Point first;
+    std::function<gui::Point(int w, int h)> second;  // for the popup's width and height
+};
+
+gui::Point placeOnScreen(const gui::WindowSystem& ws, const Place& place, int w, int h) {
+    const gui::Rect screen = ws.screenArea();
+    if (screen.isEmpty()) return place.first;
+    const gui::Point second = place.second(w, h);
+    auto axis = [](int first, int other, int size, int low, int high) {
+        if (first + size <= high) return first;
+        if (other >= low) return other;
+        return std::max(low, high - size);
+    };
+    return {axis(place.first.x, second.x, w, screen.left, screen.right),
+            axis(place.first.y, second.y, h, screen.top, screen.bottom)};
+}
+
+gui::HWnd openWindow(gui::WindowSystem& ws, const std::shared_ptr<Chain>& chain, Menu& menu, const Place& place) {
     Level level;
     level.menu = &menu;
     level.look = renderMenu(menu);
     if (level.look.width() == 0) return 0;
     if (!ws.isClassRegistered(kPopupClass)) ws.registerClass(gui::WindowClass{kPopupClass, popupProc});
+    const gui::Point at = placeOnScreen(ws, place, level.look.width(), level.look.height());
     gui::CreateParams cp;
     cp.className = kPopupClass;
     cp.style = gui::WS_POPUP;
     cp.exStyle = gui::WS_EX_TOPMOST | gui::WS_EX_NOACTIVATE;
-    cp.x = x;
-    cp.y = y;
+    cp.x = at.x;
+    cp.y = at.y;
     cp.width = level.look.width();
     cp.height = level.look.height();
     level.window = ws.createWindow(cp);
@@ -91,8 +114,12 @@ void pointAt(gui::WindowSystem& ws, const std::shared_ptr<Chain>& chain, std::si
     if (chain->levels.size() > at + 1 && chain->levels[at + 1].menu == m) return;
     closeBelow(ws, *chain, at);
     if (!opensSubmenu(m)) return;
+    // Beside its entry; where the screen ends, on the other side of the menu, or moved up.
     const gui::Rect r = ws.windowRect(chain->levels[at].window);
-    openWindow(ws, chain, *m, r.right - 3, r.top + menuEntryTop(*chain->levels[at].menu, entry) - 3);
+    const int top = r.top + menuEntryTop(*chain->levels[at].menu, entry) - 3;
+    const gui::Rect screen = ws.screenArea();
+    openWindow(ws, chain, *m,
+               {{r.right - 3, top}, [r, screen](int w, int h) { return gui::Point{r.left + 3 - w, screen.bottom - h}; }});
 }
 
 // The deepest level whose window holds the screen point, with the entry there; false for none.
@@ -157,7 +184,8 @@ gui::LResult popupProc(gui::HWnd h, gui::MessageId msg, gui::WParam w, gui::LPar
 Menu* showPopupMenu(Menu& menu, int x, int y) {
     gui::WindowSystem& ws = gui::windows();
     auto chain = std::make_shared<Chain>();
-    const gui::HWnd h = openWindow(ws, chain, menu, x, y);
+    // At the point; where the screen ends, left of it or above it.
+    const gui::HWnd h = openWindow(ws, chain, menu, {{x, y}, [x, y](int w, int ht) { return gui::Point{x - w, y - ht}; }});
     if (h == 0) return nullptr;
     ws.setCapture(h);
     ws.runUntil([&] { return chain->done || !ws.isWindow(h); });

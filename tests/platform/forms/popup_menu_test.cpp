@@ -147,6 +147,54 @@ TEST_F(PopupMenuTest, AnEntryWithEntriesOpensThemBesideItAndOneOfThemIsPicked) {
     EXPECT_EQ(ws_.capture(), 0);
 }
 
+// A popup opened near an edge of the screen stays on it: left of or above the point where the
+// screen ends (a tray icon's menu opens at the bottom of the screen), and its submenu on the
+// other side of it or moved up.
+TEST_F(PopupMenuTest, NearTheScreensEdgesThePopupAndItsSubmenuOpenWhereTheyFit) {
+    const gui::Rect screen{0, 0, 800, 600};
+    ws_.setScreenArea(screen);
+    struct Case {
+        const char* where;
+        gui::Point at;
+        bool leftOfPoint, abovePoint;
+    } cases[] = {
+        {"room on both sides", {100, 50}, false, false},
+        {"at the right edge", {790, 50}, true, false},
+        {"at the bottom", {100, 595}, false, true},
+        {"in the bottom right corner", {799, 599}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        gui::Rect place, sub;
+        next_ = 0;
+        script({[&] {
+                    place = ws_.windowRect(popupWindow());
+                    ws_.mouseMoveTo({place.left + 20, place.top + menuEntryTop(popup, 5) + 3});
+                },
+                [&] {
+                    sub = ws_.windowRect(popupWindows().front());
+                    ws_.mouseMoveTo({0, 0});
+                    ws_.mouseButtonDown(gui::MouseButton::Left);
+                    ws_.mouseButtonUp(gui::MouseButton::Left);
+                }});
+        EXPECT_EQ(showPopupMenu(popup, c.at.x, c.at.y), nullptr);
+        EXPECT_EQ(c.leftOfPoint ? place.right : place.left, c.at.x);
+        EXPECT_EQ(c.abovePoint ? place.bottom : place.top, c.at.y);
+        EXPECT_NE(sub, place) << "the submenu opened";
+        for (const gui::Rect& r : {place, sub}) {
+            EXPECT_GE(r.left, screen.left);
+            EXPECT_GE(r.top, screen.top);
+            EXPECT_LE(r.right, screen.right);
+            EXPECT_LE(r.bottom, screen.bottom);
+        }
+        if (c.leftOfPoint) {
+            EXPECT_EQ(sub.right, place.left + 3) << "on the other side";
+        } else {
+            EXPECT_EQ(sub.left, place.right - 3);
+        }
+    }
+}
+
 TEST_F(PopupMenuTest, AsTheFormsPopupHandlerTheChosenEntryRunsItsClick) {
     setPopupHandler(showPopupMenu);
     ws_.mouseMoveTo({100, 50});
