@@ -11,6 +11,7 @@
 #include "platform/forms/intrinsic/buttons.h"
 #include "platform/forms/intrinsic/label.h"
 #include "platform/forms/intrinsic/shapes.h"
+#include "platform/forms/msgbox_layout.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/picture.h"
 #include "platform/gui/window_system.h"
@@ -18,9 +19,8 @@
 namespace qv::forms {
 namespace {
 
+using namespace msgbox_layout;
 constexpr int kTw = kTwipsPerPixel;
-constexpr int kMargin = 12, kIconSize = 32, kButtonWidth = 75, kButtonHeight = 23, kButtonGap = 6;
-constexpr int kMaxTextWidth = 400;
 
 const char* captionOf(int button) {
     switch (button) {
@@ -113,18 +113,18 @@ private:
         const bool icon = imgIcon.Picture() != nullptr;
         const int textLeft = kMargin + (icon ? kIconSize + kMargin : 0);
         const int textTop = kMargin + std::max(0, (icon ? kIconSize : 0) - int(text.height())) / 2;
-        const int rowWidth = int(buttons_.size()) * (kButtonWidth + kButtonGap) - kButtonGap;
-        const int width = std::max(textLeft + int(text.width()) + kMargin, rowWidth + 2 * kMargin);
+        const int count = int(buttons_.size());
+        const int width = std::max(textLeft + int(text.width()) + kMargin, rowWidth(count) + 2 * kMargin);
         const int buttonsTop = std::max(textTop + int(text.height()), icon ? kMargin + kIconSize : 0) + kMargin;
+        const int height = buttonsTop + kButtonHeight + kMargin;
         imgIcon.Visible(icon);
         imgIcon.Move(kMargin * kTw, kMargin * kTw, kIconSize * kTw, kIconSize * kTw);
         lblText.Move(textLeft * kTw, textTop * kTw, (int(text.width()) + 1) * kTw, int(text.height()) * kTw);
-        int x = (width - rowWidth) / 2;
-        for (auto& b : buttons_) {
-            b->Move(x * kTw, buttonsTop * kTw, kButtonWidth * kTw, kButtonHeight * kTw);
-            x += kButtonWidth + kButtonGap;
+        for (int i = 0; i < count; ++i) {
+            const gfx::Rect r = buttonRect(width, height, i, count);
+            buttons_[std::size_t(i)]->Move(r.left * kTw, r.top * kTw, kButtonWidth * kTw, kButtonHeight * kTw);
         }
-        placeDialog(*this, width, buttonsTop + kButtonHeight + kMargin);
+        placeDialog(*this, width, height);
     }
 
     MessageBoxRequest request_;
