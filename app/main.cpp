@@ -10,12 +10,12 @@
 #include "app/display.h"
 #include "app/options.h"
 #include "app/program_run.h"
-#include "app/version.h"
 #include "platform/base/files.h"
 #include "platform/base/program_folder.h"
 #include "platform/host/host.h"
 #include "platform/host/linux/linux_host.h"
 #include "platform/host/sim/sim_host.h"
+#include "ui/main/program_version.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->version) {
-        std::printf("Quarvelin %s\n", qv::app::kVersion);
+        std::printf("Quarvelin %s\n", qv::ui::VersionNumber(qv::ui::kProgramVersion).c_str());
         return 0;
     }
     try {

@@ -17,6 +17,7 @@
 #include "platform/base/activation_socket.h"
 #include "platform/base/files.h"
 #include "tests/app/program_process.h"
+#include "ui/main/program_version.h"
 
 namespace qv::app {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(CommandLine, OptionsAndRefusals) {
     const std::string folder = folderOption();
     const Case cases[] = {
         {{"--help"}, "", 0, "Usage: quarvelin [--host=sim|linux] [--folder=DIR] [--scenario=FILE]", ""},
-        {{"--version"}, "", 0, "Quarvelin 1.3.0\n", ""},
+        {{"--version"}, "", 0, "Quarvelin " + ui::VersionNumber(ui::kProgramVersion) + "\n", ""},
         {{"--frobnicate"}, "", 2, "", "quarvelin: unknown option \"--frobnicate\"\n\nUsage: quarvelin"},
         {{folder, "extra"}, "", 2, "", "unknown option \"extra\""},
         {{"--host=windows"}, "", 2, "", "unknown host \"windows\" (sim or linux)"},

@@ -43,7 +43,8 @@ void CommandButton::paint(gfx::DeviceContext& dc, const Rect& rect) const {
     dc.selectFont(fontOf(Font()));
     drawCaption(dc, Caption(), rc, dt::kCenter | dt::kVCenter | dt::kSingleLine, colourOf(ForeColor()),
                 enabledOnForm());
-    if (focused()) drawFocusRect(dc, {rc.left + 2, rc.top + 2, rc.right - 2, rc.bottom - 2});
+    // One pixel inside the raised border, so a caption as low as "..." keeps clear of the dots.
+    if (focused()) drawFocusRect(dc, {rc.left + 1, rc.top + 1, rc.right - 1, rc.bottom - 1});
 }
 
 void CheckBox::paint(gfx::DeviceContext& dc, const Rect& rect) const {

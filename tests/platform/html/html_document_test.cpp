@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/html/bounded_page.h"
@@ -111,6 +112,71 @@ TEST(HtmlDocument, ReadsWindows1252AndUtf8AndMissingFiles) {
     gfx::DeviceContext dc(canvas);
     d->paint(dc, {0, 0}, {0, 0, 100, 100});
     EXPECT_EQ(shareNear(canvas, {0, 0, 100, 100}, gfx::rgb(255, 255, 255)), 1.0);
+}
+
+// List markers, one list a row of 30 pixels: each marker in the item's colour, in the 40 pixels
+// left of the item's text (drawn white here, so only the marker shows) and on its line.
+TEST(HtmlDocument, DrawsEachKindOfListMarkerLeftOfItsItem) {
+    enum Shape { Disc, Circle, Square, Nothing, Number };
+    const struct Case {
+        const char* type;
+        Shape shape;
+    } cases[] = {{"disc", Disc}, {"circle", Circle}, {"square", Square}, {"none", Nothing}, {"decimal", Number}};
+    const gfx::Colour white = gfx::rgb(255, 255, 255), item = gfx::rgb(0, 0, 128);
+    std::string page = "<body style=\"margin:0; font-size:20px; line-height:30px\">";
+    for (const Case& c : cases)
+        page += std::string("<ul style=\"margin:0; padding-left:40px; list-style-type:") + c.type +
+                "\"><li style=\"color:#000080\"><span style=\"color:#FFFFFF\">Item</span></li></ul>";
+    auto d = Document::fromText(page, "");
+    d->layout(200, 150);
+    gfx::Canvas canvas(200, 150);
+    gfx::DeviceContext dc(canvas);
+    d->paint(dc, {0, 0}, {0, 0, 200, 150});
+
+    for (int i = 0; i < 5; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.type);
+        const int top = i * 30;
+        gfx::Rect box{200, 150, 0, 0};  // around what is drawn on this row
+        int drawn = 0, inItemColour = 0;
+        for (int y = top; y < top + 30; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const gfx::Colour p = canvas.pixel(x, y);
+                if (p == white) continue;
+                ++drawn;
+                inItemColour += p == item;
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+                       std::max(box.bottom, y + 1)};
+            }
+        if (c.shape == Nothing) {
+            EXPECT_EQ(drawn, 0);
+            continue;
+        }
+        ASSERT_GT(drawn, 0) << "the marker shows";
+        EXPECT_LE(box.right, 40) << "left of the item's text";
+        if (c.shape == Number) continue;  // "1.", text the engine lays out itself
+        EXPECT_EQ(inItemColour, drawn) << "in the item's colour";
+        const int w = int(box.width()), h = int(box.height());
+        EXPECT_EQ(w, h);
+        EXPECT_GE(w, 5) << "big enough to read at the font's size";
+        EXPECT_NEAR((box.top + box.bottom) / 2.0, top + 15, 4) << "on the middle of its line";
+        const bool centre = canvas.pixel((box.left + box.right) / 2, (box.top + box.bottom) / 2) == item;
+        const bool corner = canvas.pixel(box.left, box.top) == item;
+        switch (c.shape) {
+            case Disc:
+                EXPECT_TRUE(centre && !corner) << "a filled round dot";
+                break;
+            case Circle:
+                EXPECT_TRUE(!centre && !corner) << "a ring";
+                EXPECT_EQ(canvas.pixel((box.left + box.right) / 2, box.top), item);
+                break;
+            case Square:
+                EXPECT_EQ(drawn, w * h) << "a filled square";
+                break;
+            default:
+                break;
+        }
+    }
 }
 
 // Nesting that would make the engine work for minutes is cut before it sees the page; the rest

@@ -155,6 +155,33 @@ TEST(RenderControls, CheckBoxMarkShowsEachValueAndTheDisabledState) {
     }
 }
 
+// A focused button: the black frame, the two-pixel raised border, one row of face, then the dotted
+// focus rectangle; a caption as low as "..." keeps a row of face between itself and the dots.
+TEST(RenderControls, AFocusedCommandButtonShowsItsDotsInsideTheBorderAndClearOfItsCaption) {
+    const Colour black = 0;
+    for (int h : {21, 23}) {
+        SCOPED_TRACE(testing::Message() << "height " << h);
+        Plain f;
+        forms::CommandButton button(f, "Command1");
+        place(button, 0, 0, 34, h);
+        button.Caption("...");
+        button.SetFocus();
+        const gfx::Canvas c = renderForm(f);
+        EXPECT_EQ(c.pixel(0, 10), black) << "the frame of the focused button";
+        EXPECT_EQ(c.pixel(3, 4), kFace) << "face between the border and the dots";
+        EXPECT_EQ(c.pixel(4, 4), black) << "the focus rectangle's corner";
+        EXPECT_EQ(c.pixel(5, 4), kFace) << "dotted";
+        const int bottom = h - 5;  // the focus rectangle's lowest row
+        EXPECT_EQ(c.pixel(4, bottom), black);
+        int lowest = -1;  // the caption's lowest dark row inside the rectangle
+        for (int y = 5; y < bottom; ++y)
+            for (int x = 5; x < 29; ++x)
+                if (c.pixel(x, y) != kFace) lowest = y;
+        ASSERT_GE(lowest, 5) << "the caption shows";
+        EXPECT_LT(lowest, bottom - 1) << "a row of face above the dots";
+    }
+}
+
 TEST(RenderControls, ListViewShowsTheSelectionByFocusAndHideSelection) {
     struct Case {
         bool focused, hideSelection;

@@ -21,6 +21,7 @@
 #include "tests/ui/fresh_run.h"
 #include "tests/ui/scratch_folders.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/program_version.h"
 
 namespace qv::ui::testing {
 
@@ -31,12 +32,18 @@ struct Entry {
 
 // Every option the program writes, with ordinary values.
 inline std::vector<Entry> fullConfig() {
-    return {{"Product", "Version", "1.3"},          {"Level", "Security", "2"},
-            {"Windows", "Startup", "0"},            {"Windows", "Update", "0"},
-            {"Windows", "Sound", "1"},              {"Windows", "Logging", "1"},
-            {"Windows", "Alert", "1"},              {"Permission", "Allow", "0"},
-            {"Permission", "Block", "0"},           {"Permission", "Accept", "1"},
-            {"Filter", "Remote_address", "1"},      {"Filter", "Remote_port", "1"},
+    return {{"Product", "Version", MajorMinorNumber(kProgramVersion)},
+            {"Level", "Security", "2"},
+            {"Windows", "Startup", "0"},
+            {"Windows", "Update", "0"},
+            {"Windows", "Sound", "1"},
+            {"Windows", "Logging", "1"},
+            {"Windows", "Alert", "1"},
+            {"Permission", "Allow", "0"},
+            {"Permission", "Block", "0"},
+            {"Permission", "Accept", "1"},
+            {"Filter", "Remote_address", "1"},
+            {"Filter", "Remote_port", "1"},
             {"Filter", "Local_port", "1"}};
 }
 

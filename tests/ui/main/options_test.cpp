@@ -8,6 +8,7 @@
 #include "tests/ui/input.h"
 #include "tests/ui/main/main_window_fixture.h"
 #include "ui/main/application_title.h"
+#include "ui/main/program_version.h"
 
 namespace qv::ui {
 namespace {
@@ -26,7 +27,6 @@ TEST_F(MainWindowTest, DesignerValuesBeforeTheOptionsAreRead) {
         EXPECT_EQ(off->Value(), 0) << off->Name();
     EXPECT_EQ(f.Check6.Caption(), "Enable alert confirmation ");
     EXPECT_EQ(f.chkLog(3).ToolTipText(), "Ping requests and replies.");
-    EXPECT_EQ(f.LBL.Caption(), "1.3");
     EXPECT_EQ(f.ucSlider3.Caption(), "Security Level");
     EXPECT_EQ(f.ucSlider3.Max(), 3);
     EXPECT_EQ(f.ucSlider5.Max(), 10);
@@ -36,6 +36,16 @@ TEST_F(MainWindowTest, DesignerValuesBeforeTheOptionsAreRead) {
     EXPECT_TRUE(f.SysTray.InTray());
     EXPECT_EQ(f.Timer2.Interval(), 5000);
     EXPECT_EQ(f.lvwLog.ColumnHeaders().Count(), 5);
+}
+
+// The version is written in code once; the main window's design and the options file a new
+// program folder is given write its major and minor parts out themselves, and must not drift.
+TEST_F(MainWindowTest, TheVersionLabelAndTheShippedOptionsFileShowTheProgramsVersion) {
+    const std::string version = MajorMinorNumber(kProgramVersion);
+    EXPECT_EQ(form_->LBL.Caption(), version) << "LBL's caption in assets/Forms/frmMain.qvf";
+    std::string shipped;
+    settings::GetPrivateProfileString("Product", "Version", "", shipped, 50, QV_SOURCE_DIR "/assets/Conf/config.ini");
+    EXPECT_EQ(shipped, version) << "[Product] Version in assets/Conf/config.ini";
 }
 
 TEST_F(MainWindowTest, LoadsetReadsTheOptions) {
@@ -112,7 +122,7 @@ TEST_F(MainWindowTest, MissingEntriesShowTheErrorBoxOnce) {
     EXPECT_EQ(prompter_.boxes[0].title, ApplicationTitle);
     EXPECT_EQ(form_->Slider3.Value(), 2);
     EXPECT_EQ(form_->Check7.Value(), 1);
-    EXPECT_EQ(form_->LBL.Caption(), "1.3");
+    EXPECT_EQ(form_->LBL.Caption(), MajorMinorNumber(kProgramVersion)) << "the designer caption";
 
     // A missing file: the designer values, and still one box.
     std::filesystem::remove(configFile());
