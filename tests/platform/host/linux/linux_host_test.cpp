@@ -613,6 +613,15 @@ TEST(LinuxHostSandbox, CountersOfAFreshNetworkNamespace) {
         EXPECT_EQ(ip->numAddr, 1u);
         EXPECT_TRUE(host.udpStatistics());
         EXPECT_TRUE(host.icmpStatistics());
+        EXPECT_EQ(tcp->numConns, 3u) << "the TCP table's rows: the listener and both ends";
+        {
+            // A second holder: the count follows the table as the poll reads it.
+            ChildProcess second(connectionHolder);
+            readPorts(second);
+            host.tcpTable();
+            EXPECT_EQ(host.tcpStatistics()->numConns, 6u);
+            second.writeLine("quit");
+        }
 
         auto interfaces = host.interfaceTable();
         ASSERT_TRUE(interfaces);
