@@ -202,7 +202,7 @@ TEST(NetInterfaces, RowsFromSysfsOrderedByIndex) {
     EXPECT_EQ(eth.physicalAddress, (std::vector<uint8_t>{0x00, 0x0C, 0x29, 0xAB, 0x01, 0xFF}));
     EXPECT_EQ(eth.adminStatus, uint32_t{kIfAdminUp});
     EXPECT_EQ(eth.operStatus, uint32_t{kIfOperOperational});
-    EXPECT_EQ(eth.inOctets, 100000u) << "wraps as a 32-bit counter";
+    EXPECT_EQ(eth.inOctets, 4295067296u) << "the octet counters are whole, past 32 bits";
     EXPECT_EQ(eth.inUcastPkts, 3000000u - 1200u);
     EXPECT_EQ(eth.inNUcastPkts, 1200u);
     EXPECT_EQ(eth.inDiscards, 7u);
