@@ -62,7 +62,7 @@ std::shared_ptr<CInterface> InterfaceFromRow(const host::InterfaceRow& row) {
     i->DiscardedIncomingPackets(asSigned(row.inDiscards));
     i->IncomingErrors(asSigned(row.inErrors));
     i->NonunicastPacketsReceived(asSigned(row.inNUcastPkts));
-    i->OctetsReceived(asSigned(row.inOctets));
+    i->OctetsReceived(row.inOctets);
     i->UnicastPacketsReceived(asSigned(row.inUcastPkts));
     i->UnknownProtocolPackets(asSigned(row.inUnknownProtos));
     i->MaximumTransmissionUnit(asSigned(row.mtu));
@@ -70,7 +70,7 @@ std::shared_ptr<CInterface> InterfaceFromRow(const host::InterfaceRow& row) {
     i->DiscardedOutgoingPackets(asSigned(row.outDiscards));
     i->OutgoingErrors(asSigned(row.outErrors));
     i->NonunicastPacketsSent(asSigned(row.outNUcastPkts));
-    i->OctetsSent(asSigned(row.outOctets));
+    i->OctetsSent(row.outOctets);
     i->OutputQueueLength(asSigned(row.outQLen));
     i->UnicastPacketsSent(asSigned(row.outUcastPkts));
     i->Speed(asSigned(row.speed));

@@ -18,17 +18,17 @@ public:
     std::shared_ptr<CInterfaces> Interfaces();
 
     // Sums of the interfaces' received and sent octet counters at the last read (0 before it).
-    // The counters are unsigned 32-bit; their sum is kept in 64 bits, so it never turns
-    // negative however many interfaces or bytes there are.
-    int64_t BytesReceived() const { return bytesReceived_; }
-    int64_t BytesSent() const { return bytesSent_; }
+    // The counters are unsigned 64-bit, and so are their sums (modulo 2^64, as the counters
+    // themselves wrap).
+    uint64_t BytesReceived() const { return bytesReceived_; }
+    uint64_t BytesSent() const { return bytesSent_; }
 
 private:
     void LoadInterfaceTable(CInterfaces& collection);
 
     std::shared_ptr<CInterfaces> interfaces_;
-    int64_t bytesReceived_ = 0;
-    int64_t bytesSent_ = 0;
+    uint64_t bytesReceived_ = 0;
+    uint64_t bytesSent_ = 0;
     bool toldUnsupported_ = false;
 };
 

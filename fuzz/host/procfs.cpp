@@ -26,12 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
     }
     socketsInUse(text, "TCP6");
-    SnmpCounters counters;
-    addSnmpCounters(text, counters);
-    tcpStatsFrom(counters);
-    ipStatsFrom(counters);
-    udpStatsFrom(counters);
-    icmpStatsFrom(counters);
+    tcpStatsFrom(text);
+    ipStatsFrom(text);
+    udpStatsFrom(text);
+    icmpStatsFrom(text);
     countTableEntries(text);
     parseNetDev(text);
     hasDefaultRoute4(text);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
+#include <utility>
 
 namespace qv::base {
 
@@ -19,6 +20,8 @@ constexpr std::string_view kMark = ".qvtmp";
 constexpr std::size_t kRandomDigits = 16;
 constexpr std::size_t kNameMax = 255;
 constexpr std::time_t kOldFormAge = 600;
+
+TempDigitsHook g_digits;
 
 bool allOf(std::string_view s, bool (*pred)(char)) {
     for (char c : s)
@@ -47,6 +50,7 @@ bool isEarlierForm(std::string_view name) {
 }
 
 std::string randomDigits() {
+    if (g_digits) return g_digits();
     uint64_t r = 0;
     if (::getrandom(&r, sizeof r, 0) != static_cast<ssize_t>(sizeof r)) {
         // No entropy to be had: time and process id still tell writers apart, and a name
@@ -88,6 +92,8 @@ std::string inFolder(const std::string& folder, std::string_view name) {
 }  // namespace
 
 bool isTempFileName(std::string_view name) { return isCurrentForm(name) || isEarlierForm(name); }
+
+void setTempDigitsHook(TempDigitsHook hook) { g_digits = std::move(hook); }
 
 TempFile createTempBeside(const std::string& folder, std::string_view name) {
     // The target's name is cut where the whole would not fit a file name.

@@ -4,6 +4,7 @@
 // 16 random hex digits. Its writer holds a lock on it from the moment it exists, so one whose
 // lock is free was left behind by a writer that died, and the next write to the folder removes
 // it.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,10 @@ void removeLeftoverTemps(const std::string& folder);
 
 // Whether a file name has the form of our temporary files (current or earlier).
 bool isTempFileName(std::string_view name);
+
+// Test hook: gives the 16 hex digits of each temporary name instead of the system's random
+// source, so that a test can make a name collide; nullptr goes back to the random source.
+using TempDigitsHook = std::function<std::string()>;
+void setTempDigitsHook(TempDigitsHook hook);
 
 }  // namespace qv::base

@@ -41,13 +41,13 @@ struct InterfaceRow {
     std::vector<uint8_t> physicalAddress;  // empty when the interface has none (loopback)
     uint32_t adminStatus = kIfAdminUp;
     uint32_t operStatus = kIfOperOperational;
-    uint32_t inOctets = 0;
+    uint64_t inOctets = 0;  // the octet counters are 64 bits wide; the others 32 and wrap
     uint32_t inUcastPkts = 0;
     uint32_t inNUcastPkts = 0;
     uint32_t inDiscards = 0;
     uint32_t inErrors = 0;
     uint32_t inUnknownProtos = 0;
-    uint32_t outOctets = 0;
+    uint64_t outOctets = 0;
     uint32_t outUcastPkts = 0;
     uint32_t outNUcastPkts = 0;
     uint32_t outDiscards = 0;

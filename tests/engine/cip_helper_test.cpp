@@ -8,7 +8,7 @@
 namespace qv::engine {
 namespace {
 
-host::InterfaceRow ethernet(uint32_t in, uint32_t out) {
+host::InterfaceRow ethernet(uint64_t in, uint64_t out) {
     host::InterfaceRow r;
     r.name = "eth0";
     r.description = "Ethernet adapter";
@@ -24,7 +24,7 @@ host::InterfaceRow ethernet(uint32_t in, uint32_t out) {
     return r;
 }
 
-host::InterfaceRow loopback(uint32_t in, uint32_t out) {
+host::InterfaceRow loopback(uint64_t in, uint64_t out) {
     host::InterfaceRow r;
     r.name = "lo";
     r.description = "Loopback";
@@ -62,7 +62,7 @@ TEST(AdapterAddressText, HexWithoutLeadingZeroAndZeroAsDoubleZero) {
 
 TEST_F(CIpHelperTest, EachReadGivesAFreshCollectionAndSums) {
     CIpHelper helper;
-    EXPECT_EQ(helper.BytesReceived(), 0);
+    EXPECT_EQ(helper.BytesReceived(), 0u);
     sim.setInterfaces(std::vector<host::InterfaceRow>{loopback(100, 100), ethernet(5000, 700)});
     auto first = helper.Interfaces();
     ASSERT_EQ(first->Count(), 2);
@@ -76,26 +76,29 @@ TEST_F(CIpHelperTest, EachReadGivesAFreshCollectionAndSums) {
     EXPECT_EQ(eth->IncomingErrors(), 3);
     EXPECT_EQ(eth->OutputQueueLength(), 4);
     EXPECT_EQ(eth->LastChange(), base::DateTime{});
-    EXPECT_EQ(helper.BytesReceived(), 5100);
-    EXPECT_EQ(helper.BytesSent(), 800);
+    EXPECT_EQ(helper.BytesReceived(), 5100u);
+    EXPECT_EQ(helper.BytesSent(), 800u);
 
     sim.setInterfaces(std::vector<host::InterfaceRow>{loopback(200, 100)});
     auto second = helper.Interfaces();
     EXPECT_NE(first, second);
     EXPECT_EQ(first->Count(), 2);
     EXPECT_EQ(second->Count(), 1);
-    EXPECT_EQ(helper.BytesReceived(), 200);
+    EXPECT_EQ(helper.BytesReceived(), 200u);
 }
 
-TEST_F(CIpHelperTest, SumsPastTheSignedRangeStayPositive) {
+// Octet counters past 32 bits, as an interface that has moved more than 4 GiB has them, reach the
+// interface objects and the sums whole.
+TEST_F(CIpHelperTest, OctetCountersAndTheirSumsAre64Bit) {
     CIpHelper helper;
     sim.setInterfaces(std::vector<host::InterfaceRow>{ethernet(0xFFFFFFF0u, 0x80000000u),
-                                                      loopback(0xFFFFFFF0u, 0x80000000u)});
+                                                      loopback(0x123456789ABu, 0x80000000u)});
     auto list = helper.Interfaces();
-    EXPECT_EQ(helper.BytesReceived(), 2 * int64_t{0xFFFFFFF0u});
-    EXPECT_EQ(helper.BytesSent(), int64_t{0x100000000});
-    // Each interface's own counter is shown as the signed 32-bit value it always was.
-    EXPECT_EQ(list->Item(1)->OctetsReceived(), -16);
+    EXPECT_EQ(helper.BytesReceived(), 0xFFFFFFF0u + 0x123456789ABu);
+    EXPECT_EQ(helper.BytesSent(), 0x100000000u);
+    EXPECT_EQ(list->Item(1)->OctetsReceived(), 0xFFFFFFF0u);
+    EXPECT_EQ(list->Item(2)->OctetsReceived(), 0x123456789ABu);
+    EXPECT_EQ(list->Item(2)->OctetsSent(), 0x80000000u);
 }
 
 TEST_F(CIpHelperTest, NoInterfaceTableSaysSoOnceAndGivesAnEmptyCollection) {
@@ -104,7 +107,7 @@ TEST_F(CIpHelperTest, NoInterfaceTableSaysSoOnceAndGivesAnEmptyCollection) {
     EXPECT_EQ(helper.Interfaces()->Count(), 0);
     EXPECT_EQ(helper.Interfaces()->Item(1), nullptr);
     EXPECT_EQ(boxes, (std::vector<std::string>{"IP Helper is not supported by this system."}));
-    EXPECT_EQ(helper.BytesReceived(), 0);
+    EXPECT_EQ(helper.BytesReceived(), 0u);
 }
 
 TEST(CInterfaces, AddItemRemoveAndWalk) {

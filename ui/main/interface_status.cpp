@@ -1,5 +1,7 @@
 #include "ui/main/interface_status.h"
 
+#include <limits>
+
 #include "platform/base/convert.h"
 #include "platform/base/text.h"
 
@@ -26,7 +28,7 @@ std::optional<std::string_view> InterfaceTypeText(int32_t type) {
     }
 }
 
-std::string ByteTotalText(int64_t bytes) { return base::Trim(base::Format(static_cast<double>(bytes), "###,###,###,###")); }
+std::string ByteTotalText(uint64_t bytes) { return base::Trim(base::Format(static_cast<double>(bytes), "###,###,###,###")); }
 
 int ActivityPicture(bool receivedGrew, bool sentGrew) {
     if (receivedGrew && sentGrew) return 4;
@@ -40,7 +42,7 @@ void InterfaceStatus::ShowInterfaceStatus() {
     const auto first = interfaces->Item(1);
     if (!first) return;
     if (auto text = InterfaceTypeText(first->InterfaceType())) setCaption(c_.lblType, std::string(*text));
-    const int64_t received = helper_.BytesReceived(), sent = helper_.BytesSent();
+    const uint64_t received = helper_.BytesReceived(), sent = helper_.BytesSent();
     setCaption(c_.lblRecv, ByteTotalText(received));
     setCaption(c_.lblSent, ByteTotalText(sent));
     const int picture = ActivityPicture(received > received_, sent > sent_);
@@ -52,14 +54,15 @@ void InterfaceStatus::ShowInterfaceStatus() {
     sent_ = sent;
 }
 
-int64_t ReceivedDifference(int64_t current, int64_t previous) {
-    const int64_t d = current - previous;
-    return d >= 0 ? d : static_cast<int64_t>(static_cast<uint32_t>(d));
+int64_t ReceivedDifference(uint64_t current, uint64_t previous) {
+    // Growth by less than half the range, a wrap included, is growth; the rest is a fall.
+    const uint64_t d = current - previous;
+    return d <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()) ? static_cast<int64_t>(d) : 0;
 }
 
 void Bandwidth::ShowBandwidth() {
     helper_.Interfaces();
-    const int64_t current = helper_.BytesReceived();
+    const uint64_t current = helper_.BytesReceived();
     const int64_t difference = ReceivedDifference(current, previous_);
     c_.Label16.Caption(std::to_string(current));
     c_.Label14.Caption(std::to_string(previous_));

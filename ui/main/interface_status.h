@@ -25,7 +25,7 @@ namespace qv::ui {
 // the status does not name, which leaves the label as it was.
 std::optional<std::string_view> InterfaceTypeText(int32_t type);
 // A byte total in digit groups ("1,234,567"); "" for 0.
-std::string ByteTotalText(int64_t bytes);
+std::string ByteTotalText(uint64_t bytes);
 // The activity picture of ImageList1: 4 both totals grew, 3 only the sent one, 2 only the
 // received one, 1 neither.
 int ActivityPicture(bool receivedGrew, bool sentGrew);
@@ -49,13 +49,15 @@ public:
 private:
     engine::CIpHelper& helper_;
     Controls c_;
-    int64_t received_ = 0;  // the totals of the tick before
-    int64_t sent_ = 0;
+    uint64_t received_ = 0;  // the totals of the tick before
+    uint64_t sent_ = 0;
 };
 
-// The bytes received between two totals. The counters summed are 32 bits wide and wrap, so a
-// total that went down is taken modulo 2^32 and never shows as a negative figure.
-int64_t ReceivedDifference(int64_t current, int64_t previous);
+// The bytes received between two totals. The counters summed are 64 bits wide, and so is their
+// sum: a counter that wrapped still gives its growth, taken modulo 2^64. A total that fell
+// otherwise (an interface went away or reset its counters) gives 0, never a negative figure nor
+// one of nearly 2^64.
+int64_t ReceivedDifference(uint64_t current, uint64_t previous);
 
 class Bandwidth {
 public:
@@ -72,7 +74,7 @@ public:
 private:
     engine::CIpHelper& helper_;
     Controls c_;
-    int64_t previous_ = 0;
+    uint64_t previous_ = 0;
 };
 
 }  // namespace qv::ui

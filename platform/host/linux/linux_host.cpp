@@ -67,6 +67,12 @@ LinuxHost::~LinuxHost() { suspender_.releaseAll(); }
 // --- TCP table ---
 
 bool LinuxHost::readTcpEntries(std::vector<procfs::TcpEntry>& entries) {
+    if (!readKernelTcpEntries(entries)) return false;
+    tcpRowCount_ = static_cast<uint32_t>(entries.size());
+    return true;
+}
+
+bool LinuxHost::readKernelTcpEntries(std::vector<procfs::TcpEntry>& entries) {
     if (sockdiag::dumpTcpSockets(entries, buffer_)) return true;
     // Without socket diagnostics in the kernel, the text lists of procfs give the same.
     entries.clear();
@@ -108,13 +114,6 @@ bool LinuxHost::canStopOtherUsersProcesses() { return caps::heldKill(); }
 
 namespace {
 
-procfs::SnmpCounters snmpCounters() {
-    procfs::SnmpCounters c;
-    if (auto t = procfs::readWholeFile(std::string("/proc/net/snmp"))) procfs::addSnmpCounters(*t, c);
-    if (auto t = procfs::readWholeFile(std::string("/proc/net/netstat"))) procfs::addSnmpCounters(*t, c);
-    return c;
-}
-
 uint32_t tableEntries(const char* path) {
     auto t = procfs::readWholeFile(std::string(path));
     return t ? procfs::countTableEntries(*t) : 0;
@@ -122,10 +121,28 @@ uint32_t tableEntries(const char* path) {
 
 }  // namespace
 
-std::optional<TcpStats> LinuxHost::tcpStatistics() { return procfs::tcpStatsFrom(snmpCounters()); }
+// Every counter shown is in net/snmp; each call reads the file afresh, and only the group asked
+// for is taken from it.
+const std::string* LinuxHost::readSnmp() {
+    return procfs::readWholeFile("/proc/net/snmp", snmpBuffer_) ? &snmpBuffer_ : nullptr;
+}
+
+std::optional<TcpStats> LinuxHost::tcpStatistics() {
+    const std::string* snmp = readSnmp();
+    if (!snmp) return std::nullopt;
+    auto s = procfs::tcpStatsFrom(*snmp);
+    if (!s) return s;
+    // The rows of the TCP table as its last read found them (the poll reads it several times a
+    // second); the table is read here only when nothing has read it yet.
+    if (!tcpRowCount_) readTcpEntries(entries_);
+    s->numConns = tcpRowCount_.value_or(0);
+    return s;
+}
 
 std::optional<IpStats> LinuxHost::ipStatistics() {
-    auto s = procfs::ipStatsFrom(snmpCounters());
+    const std::string* snmp = readSnmp();
+    if (!snmp) return std::nullopt;
+    auto s = procfs::ipStatsFrom(*snmp);
     if (!s) return s;
     s->numRoutes = tableEntries("/proc/net/route");
     if (auto t = procfs::readWholeFile(std::string("/proc/net/dev"))) s->numIf = static_cast<uint32_t>(procfs::parseNetDev(*t).size());
@@ -139,12 +156,18 @@ std::optional<IpStats> LinuxHost::ipStatistics() {
 }
 
 std::optional<UdpStats> LinuxHost::udpStatistics() {
-    auto s = procfs::udpStatsFrom(snmpCounters());
+    const std::string* snmp = readSnmp();
+    if (!snmp) return std::nullopt;
+    auto s = procfs::udpStatsFrom(*snmp);
     if (s) s->numAddrs = tableEntries("/proc/net/udp");
     return s;
 }
 
-std::optional<IcmpStats> LinuxHost::icmpStatistics() { return procfs::icmpStatsFrom(snmpCounters()); }
+std::optional<IcmpStats> LinuxHost::icmpStatistics() {
+    const std::string* snmp = readSnmp();
+    if (!snmp) return std::nullopt;
+    return procfs::icmpStatsFrom(*snmp);
+}
 
 std::optional<std::vector<InterfaceRow>> LinuxHost::interfaceTable() {
     auto dev = procfs::readWholeFile(std::string("/proc/net/dev"));

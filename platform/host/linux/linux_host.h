@@ -6,6 +6,7 @@
 // signalled.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ public:
     bool canCloseConnections() override;
     // The kill capability is held.
     bool canStopOtherUsersProcesses() override;
+    // The counters of procfs net/snmp. numConns is the row count of the last read of the TCP
+    // table (the first call reads it when nothing has yet), so the statistics never pay for a
+    // read of their own.
     std::optional<TcpStats> tcpStatistics() override;
     std::optional<IpStats> ipStatistics() override;
     std::optional<UdpStats> udpStatistics() override;
@@ -64,11 +68,17 @@ public:
 private:
     class Access;
 
+    bool readKernelTcpEntries(std::vector<procfs::TcpEntry>& entries);
+    // net/snmp read afresh into snmpBuffer_; nullptr when it cannot be read.
+    const std::string* readSnmp();
+
     uint32_t ownPid_;
     uint32_t parentPid_;  // the parent at start; the current parent is refused as well
     bool closeRefused_ = false;  // a close was refused for want of the capability
     std::string buffer_;  // reused for the TCP lists
     std::vector<procfs::TcpEntry> entries_;
+    std::optional<uint32_t> tcpRowCount_;  // rows of the last TCP table read; none before it
+    std::string snmpBuffer_;  // kept apart from buffer_, which grows with the TCP lists
     std::unique_ptr<ProcessAccess> access_;
     ThreadSuspender suspender_;
 };

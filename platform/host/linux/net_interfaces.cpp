@@ -143,12 +143,12 @@ std::vector<InterfaceRow> readInterfaces(const std::string& classNet,
             const auto& c = it->second;
             auto low = [](uint64_t v) { return static_cast<uint32_t>(v); };
             uint64_t rxUnicast = c[kRxPackets] >= c[kRxMulticast] ? c[kRxPackets] - c[kRxMulticast] : 0;
-            r.inOctets = low(c[kRxBytes]);
+            r.inOctets = c[kRxBytes];
             r.inUcastPkts = low(rxUnicast);
             r.inNUcastPkts = low(c[kRxMulticast]);
             r.inDiscards = low(c[kRxDrop]);
             r.inErrors = low(c[kRxErrs]);
-            r.outOctets = low(c[kTxBytes]);
+            r.outOctets = c[kTxBytes];
             r.outUcastPkts = low(c[kTxPackets]);
             r.outDiscards = low(c[kTxDrop]);
             r.outErrors = low(c[kTxErrs]);

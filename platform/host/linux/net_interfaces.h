@@ -31,7 +31,8 @@ uint32_t interfaceTypeFromHardware(unsigned hardwareType, bool wireless);
 uint32_t operStatusFrom(std::string_view operstate, bool adminUp, bool carrier);
 
 // One row per interface folder under classNet, ordered by interface index, with the counters of
-// netDev (32-bit, wrapping). Interfaces whose folder cannot be read are left out.
+// netDev (the octet counters whole, the others cut to 32 bits, wrapping). Interfaces whose folder
+// cannot be read are left out.
 std::vector<InterfaceRow> readInterfaces(const std::string& classNet,
                                          const std::map<std::string, NetDevCounters, std::less<>>& netDev);
 

@@ -1,7 +1,5 @@
 #include "platform/host/linux/proc_snmp.h"
 
-#include <vector>
-
 #include "platform/host/linux/text_fields.h"
 
 namespace qv::host::procfs {
@@ -22,52 +20,83 @@ std::optional<uint32_t> counter(std::string_view s) {
     return negative ? static_cast<uint32_t>(0u - low) : low;
 }
 
+// The blank-separated fields of a line, one at a time; "" after the last.
+class FieldWalk {
+public:
+    explicit FieldWalk(std::string_view line) : line_(line) {}
+    std::string_view next() {
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (at_ < line_.size() && blank(line_[at_])) ++at_;
+        const size_t start = at_;
+        while (at_ < line_.size() && !blank(line_[at_])) ++at_;
+        return line_.substr(start, at_ - start);
+    }
+
+private:
+    std::string_view line_;
+    size_t at_ = 0;
+};
+
+// Calls take(name, value) for every counter of the group's line pairs: a line of names followed
+// by a line of values, both headed "Group:". False when the group has no such pair.
+template <typename Take>
+bool eachCounter(std::string_view text, std::string_view group, Take&& take) {
+    bool found = false;
+    std::string_view names;  // the line before, while it is the group's line of names
+    eachLine(text, [&](std::string_view line) {
+        FieldWalk walk(line);
+        const std::string_view head = walk.next();
+        const bool ours = head.size() == group.size() + 1 && head.back() == ':' && head.starts_with(group);
+        const std::string_view first = ours ? walk.next() : std::string_view();
+        const std::string_view before = names;
+        names = {};
+        if (first.empty()) return;
+        // A value line starts with a number, a name line with a name.
+        if (!counter(first)) {
+            names = line;
+            return;
+        }
+        if (before.empty()) return;
+        found = true;
+        FieldWalk name(before), value(line);
+        name.next();
+        value.next();
+        for (std::string_view n = name.next(), v = value.next(); !n.empty() && !v.empty();
+             n = name.next(), v = value.next())
+            if (auto c = counter(v)) take(n, *c);
+    });
+    return found;
+}
+
 template <typename Stats>
 struct Field {
-    const char* name;
+    std::string_view name;
     uint32_t Stats::*member;
 };
 
-bool hasGroup(const SnmpCounters& c, const std::string& prefix) {
-    auto first = c.lower_bound(prefix);
-    return first != c.end() && first->first.compare(0, prefix.size(), prefix) == 0;
+template <typename Stats, size_t N>
+bool setField(Stats& s, const Field<Stats> (&fields)[N], std::string_view name, uint32_t value) {
+    for (const auto& f : fields) {
+        if (f.name == name) {
+            s.*f.member = value;
+            return true;
+        }
+    }
+    return false;
 }
 
 template <typename Stats, size_t N>
-std::optional<Stats> fill(const SnmpCounters& c, std::string_view group, const Field<Stats> (&fields)[N]) {
-    std::string prefix(group);
-    prefix += '.';
-    if (!hasGroup(c, prefix)) return std::nullopt;
+std::optional<Stats> read(std::string_view text, std::string_view group, const Field<Stats> (&fields)[N]) {
     Stats s{};
-    for (const auto& f : fields) {
-        auto it = c.find(prefix + f.name);
-        if (it != c.end()) s.*f.member = it->second;
-    }
+    if (!eachCounter(text, group, [&](std::string_view name, uint32_t v) { setField(s, fields, name, v); }))
+        return std::nullopt;
     return s;
 }
 
 }  // namespace
 
-void addSnmpCounters(std::string_view text, SnmpCounters& counters) {
-    std::vector<std::string_view> lines;
-    eachLine(text, [&](std::string_view line) { lines.push_back(line); });
-    for (size_t i = 0; i + 1 < lines.size(); ++i) {
-        auto names = fields(lines[i]);
-        auto values = fields(lines[i + 1]);
-        if (names.size() < 2 || values.empty() || names[0] != values[0] || names[0].back() != ':') continue;
-        // A value line starts with a number; a name line with a name.
-        if (values.size() < 2 || !counter(values[1])) continue;
-        if (counter(names[1])) continue;
-        std::string group(names[0].substr(0, names[0].size() - 1));
-        for (size_t k = 1; k < names.size() && k < values.size(); ++k) {
-            if (auto v = counter(values[k])) counters[group + "." + std::string(names[k])] = *v;
-        }
-        ++i;
-    }
-}
-
-std::optional<TcpStats> tcpStatsFrom(const SnmpCounters& c) {
-    static const Field<TcpStats> fields[] = {
+std::optional<TcpStats> tcpStatsFrom(std::string_view snmp) {
+    static constexpr Field<TcpStats> fields[] = {
         {"RtoAlgorithm", &TcpStats::rtoAlgorithm}, {"RtoMin", &TcpStats::rtoMin},
         {"RtoMax", &TcpStats::rtoMax},             {"MaxConn", &TcpStats::maxConn},
         {"ActiveOpens", &TcpStats::activeOpens},   {"PassiveOpens", &TcpStats::passiveOpens},
@@ -76,11 +105,11 @@ std::optional<TcpStats> tcpStatsFrom(const SnmpCounters& c) {
         {"OutSegs", &TcpStats::outSegs},           {"RetransSegs", &TcpStats::retransSegs},
         {"InErrs", &TcpStats::inErrs},             {"OutRsts", &TcpStats::outRsts},
     };
-    return fill(c, "Tcp", fields);
+    return read(snmp, "Tcp", fields);
 }
 
-std::optional<IpStats> ipStatsFrom(const SnmpCounters& c) {
-    static const Field<IpStats> fields[] = {
+std::optional<IpStats> ipStatsFrom(std::string_view snmp) {
+    static constexpr Field<IpStats> fields[] = {
         {"Forwarding", &IpStats::forwarding},         {"DefaultTTL", &IpStats::defaultTTL},
         {"InReceives", &IpStats::inReceives},         {"InHdrErrors", &IpStats::inHdrErrors},
         {"InAddrErrors", &IpStats::inAddrErrors},     {"ForwDatagrams", &IpStats::forwDatagrams},
@@ -92,21 +121,22 @@ std::optional<IpStats> ipStatsFrom(const SnmpCounters& c) {
         {"FragOKs", &IpStats::fragOks},               {"FragFails", &IpStats::fragFails},
         {"FragCreates", &IpStats::fragCreates},
     };
-    return fill(c, "Ip", fields);
+    return read(snmp, "Ip", fields);
 }
 
-std::optional<UdpStats> udpStatsFrom(const SnmpCounters& c) {
-    static const Field<UdpStats> fields[] = {
+std::optional<UdpStats> udpStatsFrom(std::string_view snmp) {
+    static constexpr Field<UdpStats> fields[] = {
         {"InDatagrams", &UdpStats::inDatagrams},
         {"NoPorts", &UdpStats::noPorts},
         {"InErrors", &UdpStats::inErrors},
         {"OutDatagrams", &UdpStats::outDatagrams},
     };
-    return fill(c, "Udp", fields);
+    return read(snmp, "Udp", fields);
 }
 
-std::optional<IcmpStats> icmpStatsFrom(const SnmpCounters& c) {
-    static const Field<IcmpCounts> fields[] = {
+std::optional<IcmpStats> icmpStatsFrom(std::string_view snmp) {
+    // Each name is "In" or "Out" and one of these.
+    static constexpr Field<IcmpCounts> fields[] = {
         {"Msgs", &IcmpCounts::msgs},
         {"Errors", &IcmpCounts::errors},
         {"DestUnreachs", &IcmpCounts::destUnreachs},
@@ -121,13 +151,12 @@ std::optional<IcmpStats> icmpStatsFrom(const SnmpCounters& c) {
         {"AddrMasks", &IcmpCounts::addrMasks},
         {"AddrMaskReps", &IcmpCounts::addrMaskReps},
     };
-    if (!hasGroup(c, "Icmp.")) return std::nullopt;
     IcmpStats s;
-    for (const auto& f : fields) {
-        std::string name(f.name);
-        if (auto it = c.find("Icmp.In" + name); it != c.end()) s.in.*f.member = it->second;
-        if (auto it = c.find("Icmp.Out" + name); it != c.end()) s.out.*f.member = it->second;
-    }
+    const bool found = eachCounter(snmp, "Icmp", [&](std::string_view name, uint32_t v) {
+        if (name.starts_with("In")) setField(s.in, fields, name.substr(2), v);
+        else if (name.starts_with("Out")) setField(s.out, fields, name.substr(3), v);
+    });
+    if (!found) return std::nullopt;
     return s;
 }
 

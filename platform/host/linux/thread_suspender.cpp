@@ -26,6 +26,17 @@ ThreadSuspender::HeldMap::iterator ThreadSuspender::drop(HeldMap::iterator it) {
     return held_.erase(it);
 }
 
+void ThreadSuspender::dropThread(HeldMap::iterator it, uint32_t threadId) {
+    Held& held = it->second;
+    auto c = held.counts.find(threadId);
+    held.total -= c->second;
+    held.counts.erase(c);
+    if (held.total > 0) return;
+    // It was the last thread held: the process is continued as at its last resume.
+    access_.resume(held.handle);
+    drop(it);
+}
+
 int ThreadSuspender::count(uint32_t threadId) const {
     for (const auto& [pid, held] : held_)
         if (auto it = held.counts.find(threadId); it != held.counts.end()) return it->second;
@@ -37,6 +48,12 @@ int ThreadSuspender::suspend(uint32_t threadId) {
         if (!mayControl_(it->first)) return kThreadCallFailed;
         if (!access_.running(it->second.handle)) {
             drop(it);
+            return kThreadCallFailed;
+        }
+        // The held process may have been continued by another hand and the thread ended; its id
+        // may be another process's by now.
+        if (access_.ownerOfThread(threadId) != it->first) {
+            dropThread(it, threadId);
             return kThreadCallFailed;
         }
         ++it->second.total;

@@ -43,7 +43,9 @@ public:
 
     // Both return the thread's count before the call, or -1 when the thread is unknown, its
     // process is refused or gone, or the stop signal could not be sent. A thread held here whose
-    // process has ended is dropped, and the call fails: its id may be another's by now.
+    // process has ended is dropped, and the call fails: its id may be another's by now. So is a
+    // held thread that a suspend no longer finds in its process (it ended while another hand
+    // had the process continued); its process is continued if no other thread of it is held.
     int suspend(uint32_t threadId);
     int resume(uint32_t threadId);
     int count(uint32_t threadId) const;
@@ -71,6 +73,8 @@ private:
     // ended is dropped.
     HeldMap::iterator heldRunning(uint32_t processId);
     HeldMap::iterator drop(HeldMap::iterator it);
+    // Takes one thread out of a held process, which is continued and let go when it was the last.
+    void dropThread(HeldMap::iterator it, uint32_t threadId);
 
     ProcessAccess& access_;
     Permission mayControl_;

@@ -44,6 +44,15 @@ uint32_t number(std::string_view s) {
     return static_cast<uint32_t>(v);
 }
 
+// A 64-bit counter (the interface octets), -1 the all-ones value as for the others.
+uint64_t counter64(std::string_view s) {
+    if (s == "-1") return ~uint64_t{0};
+    uint64_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) throw ParseError{"not a number: " + std::string(s)};
+    return v;
+}
+
 uint32_t address(std::string_view s) {
     auto a = addressFromDotted(s);
     if (!a) throw ParseError{"not an address: " + std::string(s)};
@@ -166,8 +175,8 @@ void applyLine(SimHost& h, std::string_view line, IcmpStats& icmp,
         r.mtu = number(tok[3].text);
         r.speed = number(tok[4].text);
         r.physicalAddress = physical(tok[5].text);
-        r.inOctets = number(tok[6].text);
-        r.outOctets = number(tok[7].text);
+        r.inOctets = counter64(tok[6].text);
+        r.outOctets = counter64(tok[7].text);
         r.name = rest(line, tok, 8);
         r.description = r.name;
         ifs.push_back(r);

@@ -11,6 +11,8 @@
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/base/clock.h"
 #include "platform/base/file_lock.h"
@@ -64,6 +66,7 @@ protected:
     }
     void TearDown() override {
         setAtomicWriteHook(nullptr);
+        setTempDigitsHook(nullptr);
         std::filesystem::remove_all(dir_);
     }
     std::string path(const char* name) const { return (dir_ / name).string(); }
@@ -226,6 +229,40 @@ TEST_F(FilesTest, ALeftoverInUseStaysAndOneWhoseWriterIsGoneIsRemoved) {
     ASSERT_TRUE(writeFileAtomic(path("other.ini"), "x"));  // any write to the folder cleans up
     EXPECT_FALSE(std::filesystem::exists(inUse));
     EXPECT_EQ(*readFile(path("store.ini")), "new");
+}
+
+// A temporary name that is taken (by a writer still at work, so no cleanup removes its file) is
+// passed over for a fresh one; a write that finds every name it tries taken fails and leaves the
+// file as it was.
+TEST_F(FilesTest, AWriteWhoseTemporaryNameIsTakenRetriesWithAFreshName) {
+    const std::string file = path("store.ini");
+    ASSERT_TRUE(writeFileAtomic(file, "old"));
+    const std::string taken = path(".store.ini.qvtmp00000000000000aa");
+    const int held = ::open(taken.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::write(held, "part", 4), 4);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    std::vector<std::string> drawn;
+    setTempDigitsHook([&] {
+        drawn.push_back(drawn.empty() ? "00000000000000aa" : "00000000000000bb");
+        return drawn.back();
+    });
+    std::vector<std::string> used;
+    setAtomicWriteHook([&](const std::string&, const std::string& temp) {
+        used.push_back(temp);
+        return true;
+    });
+    EXPECT_TRUE(writeFileAtomic(file, "new"));
+    EXPECT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(used, std::vector<std::string>{path(".store.ini.qvtmp00000000000000bb")});
+    EXPECT_EQ(*readFile(file), "new");
+    EXPECT_EQ(*readFile(taken), "part") << "the other writer's file is left alone";
+
+    setTempDigitsHook([] { return std::string("00000000000000aa"); });
+    EXPECT_FALSE(writeFileAtomic(file, "newer"));
+    EXPECT_EQ(*readFile(file), "new");
+    EXPECT_EQ(names(), (std::set<std::string>{"store.ini", ".store.ini.qvtmp00000000000000aa"}));
+    ::close(held);
 }
 
 // Writers killed with SIGKILL in the middle of a write (their temporary file complete, the

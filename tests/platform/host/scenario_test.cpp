@@ -46,7 +46,7 @@ TEST(Scenario, ItemsOfEveryKind) {
                                "tcp 5 10.1.2.3:1025 10.9.8.7:80 20\n"
                                "tcp time_wait 10.1.2.3:1026 10.9.8.7:80 0\n"
                                "file 1/2/2026 13:04:05 C:\\Program Files\\Two Words\\app.exe\n"
-                               "interface 3 6 1500 1000 00-C-29-AB 5 6 Ethernet 2\n"
+                               "interface 3 6 1500 1000 00-C-29-AB 5 6000000000 Ethernet 2\n"
                                "internet offline 32\n"
                                "udpstats 1 2 3 4 -1\n"
                                "icmpout 1 2 3 4 5 6 7 8 9 10 11 12 13\n"
@@ -69,6 +69,7 @@ TEST(Scenario, ItemsOfEveryKind) {
     EXPECT_EQ((*ifs)[0].name, "Ethernet 2");
     EXPECT_EQ((*ifs)[0].physicalAddress, (std::vector<uint8_t>{0, 0x0C, 0x29, 0xAB}));
     EXPECT_EQ((*ifs)[0].inOctets, 5u);
+    EXPECT_EQ((*ifs)[0].outOctets, 6000000000u) << "the octet counters are 64 bits wide";
     EXPECT_EQ(h.internetState(), (InternetState{false, kInternetOffline}));
     EXPECT_EQ(h.udpStatistics(), (UdpStats{1, 2, 3, 4, 0xFFFFFFFFu}));
     EXPECT_EQ(h.icmpStatistics()->out.echos, 8u);
@@ -94,6 +95,8 @@ TEST(Scenario, ABadLineNamesItsLineAndAddsNothing) {
         {"tcpstats 1 2 3 4 5 6 7 8 9 10 11 12 13 14 99999999999", "line 2: not a number: 99999999999"},
         {"interface 1 6 1500 0 00-GG 0 0 eth", "line 2: not a physical address: 00-GG"},
         {"interface 1 6 1500 0 1-2-3-4-5-6-7-8-9 0 0 eth", "line 2: physical address longer than 8 bytes"},
+        {"interface 1 6 1500 0 - 18446744073709551616 0 eth", "line 2: not a number: 18446744073709551616"},
+        {"interface 1 6 1500 0 - 0 -2 eth", "line 2: not a number: -2"},
         {"file 13/1/2026 1:00:00 C:\\a", "line 2: date or time out of range"},
         {"file 1/1/2026 C:\\a", "line 2: file takes a date, a time and a path"},
         {"internet maybe 2", "line 2: internet is online or offline"},

@@ -12,9 +12,9 @@ namespace {
 
 using StatisticsViewsTest = ViewsTest;
 
-host::InterfaceRow iface(uint32_t type, uint32_t in, uint32_t out) {
+host::InterfaceRow iface(uint32_t type, uint64_t in, uint64_t out, uint32_t index = 1) {
     host::InterfaceRow r;
-    r.index = 1;
+    r.index = index;
     r.type = type;
     r.inOctets = in;
     r.outOctets = out;
@@ -119,12 +119,18 @@ TEST_F(StatisticsViewsTest, TheInterfaceStatusShowsTypeTotalsAndWhichTotalGrew) 
     sim.setInterfaces(std::vector<host::InterfaceRow>{iface(6, 0xFFFFFFF0u, 0), iface(24, 0xFFFFFFF0u, 0)});
     status.ShowInterfaceStatus();
     EXPECT_EQ(form.lblRecv.Caption(), "8,589,934,560");
+    // An interface that has moved more than 4 GiB: its counters are whole, not their low 32 bits.
+    sim.setInterfaces(std::vector<host::InterfaceRow>{iface(6, 5000000000u, 0x100000001u)});
+    status.ShowInterfaceStatus();
+    EXPECT_EQ(form.lblRecv.Caption(), "5,000,000,000");
+    EXPECT_EQ(form.lblSent.Caption(), "4,294,967,297");
+    EXPECT_EQ(form.Image1.Picture(), form.ImageList1(3).Picture) << "the received total fell, the sent one grew";
 
     // No interface at all: everything stays; a machine without an interface table says so once.
     sim.setInterfaces(std::vector<host::InterfaceRow>{});
     status.ShowInterfaceStatus();
     EXPECT_EQ(form.lblType.Caption(), "Ethernet");
-    EXPECT_EQ(form.lblRecv.Caption(), "8,589,934,560");
+    EXPECT_EQ(form.lblRecv.Caption(), "5,000,000,000");
     sim.setInterfaces(std::nullopt);
     for (int i = 0; i < 100; ++i) status.ShowInterfaceStatus();
     EXPECT_EQ(boxes, std::vector<std::string>{"IP Helper is not supported by this system."});
@@ -145,31 +151,55 @@ TEST(InterfaceViews, TypeNamesActivityPicturesAndTotals) {
     EXPECT_EQ(ByteTotalText(1234567), "1,234,567");
 }
 
-TEST_F(StatisticsViewsTest, TheBandwidthFigureIsTheDifferenceOfTheLastSecondAndSurvivesAWrap) {
+// The bandwidth over one or two interfaces (index 1 and 2), and what it shows when a counter goes
+// past 2^32, wraps, is reset, or its interface goes away.
+TEST_F(StatisticsViewsTest, TheBandwidthFigureIsTheGrowthOfTheLastSecondAndNeverAFall) {
     engine::CIpHelper helper;
     Bandwidth bandwidth(helper, {form.Label16, form.Label14, form.Label15, form.Label12});
     struct Tick {
-        uint32_t in;
+        std::vector<uint64_t> in;
         const char *current, *previous, *difference, *kbs;
     } ticks[] = {
-        {0, "0", "0", "0", "0"},
-        {999, "999", "0", "999", "0.999"},
-        {13344, "13344", "999", "12345", "12.345"},
-        {13344, "13344", "13344", "0", "0"},
-        {0xFFFFFC18u, "4294966296", "13344", "4294952952", "4294952.952"},
-        // The counter wrapped past 2^32: 1,000 bytes before the wrap and 3,000 after it.
-        {3000, "3000", "4294966296", "4000", "4"},
+        {{0}, "0", "0", "0", "0"},
+        {{999}, "999", "0", "999", "0.999"},
+        {{13344}, "13344", "999", "12345", "12.345"},
+        {{13344}, "13344", "13344", "0", "0"},
+        {{0xFFFFFC18u}, "4294966296", "13344", "4294952952", "4294952.952"},
+        // Past 2^32 the counter goes on: 1,000 bytes below it and 3,000 above it.
+        {{0x100000BB8u}, "4294970296", "4294966296", "4000", "4"},
+        {{0x100000BB8u, 500}, "4294970796", "4294970296", "500", "0.5"},
+        // Interface 1 was reset (its driver restarted) while interface 2 moved 700 bytes: the
+        // total fell, and that second shows nothing rather than nearly 2^32 or 2^64 bytes.
+        {{0, 1200}, "1200", "4294970796", "0", "0"},
+        {{2000, 1200}, "3200", "1200", "2000", "2"},
+        // Interface 1 went away (a USB adapter unplugged).
+        {{1500}, "1500", "3200", "0", "0"},
+        {{1500}, "1500", "1500", "0", "0"},
     };
     for (const Tick& t : ticks) {
-        sim.setInterfaces(std::vector<host::InterfaceRow>{iface(6, t.in, 0)});
+        std::vector<host::InterfaceRow> interfaces;
+        for (size_t i = 0; i < t.in.size(); ++i) interfaces.push_back(iface(6, t.in[i], 0, static_cast<uint32_t>(i + 1)));
+        sim.setInterfaces(interfaces);
         bandwidth.ShowBandwidth();
         EXPECT_EQ(form.Label16.Caption(), t.current);
         EXPECT_EQ(form.Label14.Caption(), t.previous);
         EXPECT_EQ(form.Label15.Caption(), t.difference);
-        EXPECT_EQ(form.Label12.Caption(), t.kbs) << t.in;
+        EXPECT_EQ(form.Label12.Caption(), t.kbs) << t.current;
     }
-    EXPECT_EQ(ReceivedDifference(5, 10), 4294967291);
-    EXPECT_EQ(ReceivedDifference(int64_t(1) << 33, 0), int64_t(1) << 33) << "a growth is never cut";
+
+    // A counter that wrapped at the top of its 64 bits: 1,000 bytes before the wrap and 3,000
+    // after it.
+    sim.setInterfaces(std::vector<host::InterfaceRow>{iface(6, 0xFFFFFFFFFFFFFC18u, 0)});
+    bandwidth.ShowBandwidth();
+    sim.setInterfaces(std::vector<host::InterfaceRow>{iface(6, 3000, 0)});
+    bandwidth.ShowBandwidth();
+    EXPECT_EQ(form.Label15.Caption(), "4000");
+    EXPECT_EQ(form.Label12.Caption(), "4");
+
+    EXPECT_EQ(ReceivedDifference(3000, 0xFFFFFFFFFFFFFC18u), 4000);
+    EXPECT_EQ(ReceivedDifference(5, 10), 0) << "a fall that is no wrap";
+    EXPECT_EQ(ReceivedDifference(0, 0xFFFFFFFFu), 0) << "nor is a fall from the top of 32 bits";
+    EXPECT_EQ(ReceivedDifference(uint64_t{1} << 62, 0), int64_t{1} << 62) << "a growth is never cut";
 }
 
 }  // namespace

@@ -489,6 +489,53 @@ TEST(LinuxHostSandbox, ARecycledProcessIdIsNeverSignalled) {
     });
 }
 
+// Another hand continues a process the host holds stopped, the held thread ends, and a newcomer
+// gets its id: suspending that id is no success and stops nobody.
+TEST(LinuxHostSandbox, AHeldThreadWhoseIdWentToANewcomerIsNotCountedAsSuspended) {
+    inSandbox([] {
+        ChildProcess held([](const ChildProcess::Channel& ch) {
+            std::atomic<bool> end{false};
+            std::thread worker([&] {
+                ch.writeLine(std::to_string(::gettid()));
+                while (!end) ::usleep(1000);
+            });
+            ch.readLine();
+            end = true;
+            worker.join();
+            ch.writeLine("ended");
+            ch.readLine();
+            return 0;
+        });
+        const auto worker = static_cast<pid_t>(std::stol(held.readLine()));
+        LinuxHost host;
+        ASSERT_EQ(host.suspendThread(static_cast<uint32_t>(worker)), 0);
+        ASSERT_EQ(waitForState(held.pid(), 'T'), 'T');
+        ::kill(held.pid(), SIGCONT);
+        held.writeLine("end");
+        ASSERT_EQ(held.readLine(), "ended");
+        // The id is free a moment after the thread has ended.
+        std::unique_ptr<ChildProcess> newcomer;
+        for (int i = 0; i < 1000 && !(newcomer && newcomer->pid() == worker); ++i) {
+            if (newcomer) ::usleep(1000);
+            newcomer.reset();
+            ASSERT_TRUE(nextProcessIdWillBe(worker)) << "the namespace does not let the test choose an id";
+            newcomer = std::make_unique<ChildProcess>(waitsForALine);
+        }
+        ASSERT_EQ(newcomer->pid(), worker);
+
+        EXPECT_EQ(host.suspendThread(static_cast<uint32_t>(worker)), kThreadCallFailed)
+            << "a suspend of a thread that is no longer there reported as done";
+        EXPECT_EQ(waitForState(worker, 'S'), 'S') << "the newcomer was stopped";
+        EXPECT_EQ(waitForState(held.pid(), 'S'), 'S');
+        EXPECT_EQ(host.suspendThread(static_cast<uint32_t>(worker)), 0) << "the newcomer's thread, held afresh";
+        EXPECT_EQ(waitForState(worker, 'T'), 'T');
+        EXPECT_EQ(host.resumeThread(static_cast<uint32_t>(worker)), 1);
+        EXPECT_EQ(waitForState(worker, 'S'), 'S');
+        newcomer->writeLine("quit");
+        held.writeLine("quit");
+    });
+}
+
 // The descriptors this process has open.
 int openDescriptors() {
     int n = 0;
@@ -613,6 +660,15 @@ TEST(LinuxHostSandbox, CountersOfAFreshNetworkNamespace) {
         EXPECT_EQ(ip->numAddr, 1u);
         EXPECT_TRUE(host.udpStatistics());
         EXPECT_TRUE(host.icmpStatistics());
+        EXPECT_EQ(tcp->numConns, 3u) << "the TCP table's rows: the listener and both ends";
+        {
+            // A second holder: the count follows the table as the poll reads it.
+            ChildProcess second(connectionHolder);
+            readPorts(second);
+            host.tcpTable();
+            EXPECT_EQ(host.tcpStatistics()->numConns, 6u);
+            second.writeLine("quit");
+        }
 
         auto interfaces = host.interfaceTable();
         ASSERT_TRUE(interfaces);

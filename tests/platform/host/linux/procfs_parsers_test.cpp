@@ -1,6 +1,9 @@
 // The procfs and sysfs readers on fixture texts taken from real machines (with damaged lines
 // added).
 #include <cstring>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -90,13 +93,12 @@ TEST(ProcTcp, SocketsInUseFromSockstat) {
 }
 
 TEST(ProcSnmp, CountersFillTheStatisticsByName) {
-    SnmpCounters c;
-    addSnmpCounters(fixture("snmp.txt"), c);
-    auto tcp = tcpStatsFrom(c);
+    const std::string snmp = fixture("snmp.txt");
+    auto tcp = tcpStatsFrom(snmp);
     ASSERT_TRUE(tcp);
     EXPECT_EQ(*tcp, (TcpStats{1, 200, 120000, 0xFFFFFFFFu, 1520, 31, 96, 54, 12, 815662, 777230, 1423, 7, 3310, 0}));
 
-    auto ip = ipStatsFrom(c);
+    auto ip = ipStatsFrom(snmp);
     ASSERT_TRUE(ip);
     EXPECT_EQ(ip->forwarding, 2u);
     EXPECT_EQ(ip->inReceives, 5u) << "64-bit counters keep their low 32 bits";
@@ -104,32 +106,66 @@ TEST(ProcSnmp, CountersFillTheStatisticsByName) {
     EXPECT_EQ(ip->outDiscards, 8u);
     EXPECT_EQ(ip->fragCreates, 16u);
 
-    EXPECT_EQ(udpStatsFrom(c), (UdpStats{60455, 41, 0, 60990, 0}));
+    EXPECT_EQ(udpStatsFrom(snmp), (UdpStats{60455, 41, 0, 60990, 0})) << "UdpLite is another group";
 
-    auto icmp = icmpStatsFrom(c);
+    auto icmp = icmpStatsFrom(snmp);
     ASSERT_TRUE(icmp);
     EXPECT_EQ(icmp->in.msgs, 45u);
+    EXPECT_EQ(icmp->in.errors, 1u);
     EXPECT_EQ(icmp->in.destUnreachs, 40u);
     EXPECT_EQ(icmp->in.echos, 3u);
     EXPECT_EQ(icmp->out.msgs, 44u);
+    EXPECT_EQ(icmp->out.destUnreachs, 41u);
     EXPECT_EQ(icmp->out.echoReps, 3u);
+    EXPECT_EQ(icmp->in.echoReps, 0u) << "IcmpMsg is another group";
 }
 
 TEST(ProcSnmp, MissingGroupsAndMismatchedLinesGiveNothing) {
-    SnmpCounters c;
-    addSnmpCounters("Tcp: RtoAlgorithm RtoMin\nUdp: 1 2\nIp: 1 2\nIp: Forwarding\n", c);
-    EXPECT_TRUE(c.empty());
-    EXPECT_FALSE(tcpStatsFrom(c));
-    EXPECT_FALSE(ipStatsFrom(c));
-    EXPECT_FALSE(udpStatsFrom(c));
-    EXPECT_FALSE(icmpStatsFrom(c));
+    const std::string_view text = "Tcp: RtoAlgorithm RtoMin\nUdp: 1 2\nIp: 1 2\nIp: Forwarding\n";
+    EXPECT_FALSE(tcpStatsFrom(text));
+    EXPECT_FALSE(ipStatsFrom(text));
+    EXPECT_FALSE(udpStatsFrom(text));
+    EXPECT_FALSE(icmpStatsFrom(text));
+    EXPECT_FALSE(icmpStatsFrom("IcmpMsg: InType3\nIcmpMsg: 40\n"));
+}
 
-    // Fewer values than names: what lines up is taken.
-    addSnmpCounters("Tcp: RtoAlgorithm RtoMin RtoMax\nTcp: 1 200\n", c);
-    auto tcp = tcpStatsFrom(c);
-    ASSERT_TRUE(tcp);
-    EXPECT_EQ(tcp->rtoMin, 200u);
-    EXPECT_EQ(tcp->rtoMax, 0u);
+// Only the lines of the group asked for are read, however the text around them looks.
+TEST(ProcSnmp, TheGroupsLinePairsWhateverSurroundsThem) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<uint32_t, uint32_t>> rtoMinMax;  // nullopt: no Tcp group
+    } cases[] = {
+        {"Tcp: RtoMin RtoMax\nTcp: 200 120000\n", std::pair{200u, 120000u}},
+        {"Tcp: RtoMin RtoMax\r\nTcp: 200 120000\r\n", std::pair{200u, 120000u}},
+        {"  Tcp:\tRtoMin  RtoMax\n\tTcp: 200 120000", std::pair{200u, 120000u}},
+        {"Tcp: RtoMin RtoMax\nTcp: 200\n", std::pair{200u, 0u}},             // fewer values than names
+        {"Tcp: RtoMin\nTcp: 200 120000\n", std::pair{200u, 0u}},             // fewer names than values
+        {"Tcp: RtoMin RtoMax\nTcp: 200 x\n", std::pair{200u, 0u}},           // a value that does not read
+        {"Tcp: RtoMin Other\nTcp: 200 -1\n", std::pair{200u, 0u}},           // a name not shown
+        {"Tcp: RtoMax\nTcp: -1\n", std::pair{0u, 0xFFFFFFFFu}},
+        {"Tcp: RtoMax\nTcp: 4294967297\n", std::pair{0u, 1u}},
+        {"Tcp: RtoMin\nTcp: 1\nTcp: RtoMax\nTcp: 2\n", std::pair{1u, 2u}},  // two pairs
+        {"Tcp: RtoMin\nTcp: RtoMax\nTcp: 2\n", std::pair{0u, 2u}},           // names without values
+        {"TcpExt: RtoMin\nTcpExt: 5\nTcp: RtoMin\nTcp: 7\n", std::pair{7u, 0u}},
+        {"TcpExt: RtoMin\nTcpExt: 5\n", std::nullopt},
+        {"Tcp: RtoMin\nTcpExt: 5\n", std::nullopt},
+        {"Tcp: RtoMin\nIp: 5\n", std::nullopt},
+        {"Tcp: RtoMin\n\nTcp: 5\n", std::nullopt},
+        {"Tcp: 1 200\n", std::nullopt},                                       // values without names
+        {"Tcp: RtoMin\nTcp: x\n", std::nullopt},
+        {"Tcp: RtoMin\nTcp: -\n", std::nullopt},
+        {"Tcp:RtoMin\nTcp:5\n", std::nullopt},
+        {"Tcp\nTcp\n", std::nullopt},
+        {"Tcp:\nTcp:\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto tcp = tcpStatsFrom(c.text);
+        ASSERT_EQ(tcp.has_value(), c.rtoMinMax.has_value()) << c.text;
+        if (!tcp) continue;
+        EXPECT_EQ(std::pair(tcp->rtoMin, tcp->rtoMax), *c.rtoMinMax) << c.text;
+        EXPECT_EQ(tcp->rtoAlgorithm, 0u) << c.text;
+    }
 }
 
 TEST(ProcSnmp, CountsTableEntriesBelowTheHeading) {
@@ -166,7 +202,7 @@ TEST(NetInterfaces, RowsFromSysfsOrderedByIndex) {
     EXPECT_EQ(eth.physicalAddress, (std::vector<uint8_t>{0x00, 0x0C, 0x29, 0xAB, 0x01, 0xFF}));
     EXPECT_EQ(eth.adminStatus, uint32_t{kIfAdminUp});
     EXPECT_EQ(eth.operStatus, uint32_t{kIfOperOperational});
-    EXPECT_EQ(eth.inOctets, 100000u) << "wraps as a 32-bit counter";
+    EXPECT_EQ(eth.inOctets, 4295067296u) << "the octet counters are whole, past 32 bits";
     EXPECT_EQ(eth.inUcastPkts, 3000000u - 1200u);
     EXPECT_EQ(eth.inNUcastPkts, 1200u);
     EXPECT_EQ(eth.inDiscards, 7u);

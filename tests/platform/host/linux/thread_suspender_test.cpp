@@ -144,6 +144,31 @@ TEST_F(Suspender, ARecycledProcessIdIsNeverSignalled) {
     EXPECT_EQ(machine.openHandles(), 0);
 }
 
+// Another hand continues a held process and one of its held threads ends; its id may then go to
+// a thread of another process. A suspend of that id is no success and stops nobody, and the
+// held process is continued once no thread of it is held any more.
+TEST_F(Suspender, AHeldThreadWhoseIdWentElsewhereIsDroppedAndItsSuspendFails) {
+    ASSERT_EQ(suspender.suspend(201), 0);
+    ASSERT_EQ(suspender.suspend(202), 0);
+    ASSERT_EQ(suspender.suspend(202), 1);
+    machine.threads[202] = 300;  // a thread of process 300 has the id now
+    EXPECT_EQ(suspender.suspend(202), kThreadCallFailed);
+    EXPECT_EQ(suspender.count(202), 0) << "dropped, both of its suspends";
+    EXPECT_EQ(suspender.count(201), 1) << "the process's other thread stays held";
+    EXPECT_EQ(machine.signals, (std::vector<std::string>{"STOP 200"}));
+
+    machine.threads.erase(201);  // ended, its id free
+    EXPECT_EQ(suspender.suspend(201), kThreadCallFailed);
+    EXPECT_EQ(machine.signals, (std::vector<std::string>{"STOP 200", "CONT 200"})) << "no thread of it is held";
+    EXPECT_EQ(machine.openHandles(), 0);
+    EXPECT_EQ(suspender.resume(201), kThreadCallFailed) << "an unknown thread";
+
+    EXPECT_EQ(suspender.suspend(202), 0) << "process 300's thread is held afresh";
+    EXPECT_EQ(machine.signals.back(), "STOP 300");
+    EXPECT_EQ(suspender.resume(202), 1);
+    EXPECT_EQ(machine.signals.back(), "CONT 300");
+}
+
 // Someone else ends a stopped process and nobody asks about it again: its handle must not stay
 // open for the rest of the run.
 TEST_F(Suspender, HeldProcessesThatEndedAreLetGoAndTheirHandlesReleased) {
