@@ -10,6 +10,7 @@
 
 #include "controls/button_looks.h"
 #include "controls/button_looks_style10.h"
+#include "controls/button_region.h"
 
 namespace qv::controls::style10 {
 namespace {
@@ -118,14 +119,31 @@ int bottomRightInset(int depth) {
     return depth < 7 ? insets[depth] : 0;
 }
 
-Extent topLeftExtent(int depth, bool) { return {topLeftStart(depth), 17}; }
-Extent topRightExtent(int depth, bool) { return {topRightInset(depth), 16}; }
+// Where the window's rounded region starts in a corner, counted in from the side edge, `depth`
+// rows in from the top or bottom edge. The corners of the region are the same for every button
+// at least 18 pixels each way, so one large enough tells them all.
+int windowInset(int depth, bool fromRight, bool fromBottom) {
+    constexpr int kSize = 64;
+    static const gfx::Region window = MakeRoundRegion(kSize, kSize);
+    const int y = fromBottom ? kSize - 1 - depth : depth;
+    for (int inset = 0; inset < kSize / 2; ++inset)
+        if (window.contains(fromRight ? kSize - 1 - inset : inset, y)) return inset;
+    return kSize / 2;
+}
+
+// The rows below reach out to the window's rounded edge wherever their own starts stop short of
+// it. Nothing else paints those pixels and the frame sets no background, so they would show
+// whatever the surface held before: another look's face, or the colour of the last clear.
+Extent topLeftExtent(int depth, bool) { return {std::min(topLeftStart(depth), windowInset(depth, false, false)), 17}; }
+Extent topRightExtent(int depth, bool) { return {std::min(topRightInset(depth), windowInset(depth, true, false)), 16}; }
 Extent bottomLeftExtent(int depth, bool narrowRowH6) {
-    return {bottomLeftStart(depth), (narrowRowH6 && depth == 5) ? 16 : 17};
+    return {std::min(bottomLeftStart(depth), windowInset(depth, false, true)), (narrowRowH6 && depth == 5) ? 16 : 17};
 }
 // The grey frame's bottom right image is as wide in row H-6 as in its other rows: narrower, it
 // would leave the pixel (W-17, H-6) unpainted, a dot of the surface's colour in the face.
-Extent bottomRightExtent(int depth, bool) { return {bottomRightInset(depth), 16}; }
+Extent bottomRightExtent(int depth, bool) {
+    return {std::min(bottomRightInset(depth), windowInset(depth, true, true)), 16};
+}
 
 template <std::size_t N>
 std::vector<gfx::Colour> reversed(const std::array<gfx::Colour, N>& a) {

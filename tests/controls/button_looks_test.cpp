@@ -1,11 +1,14 @@
 // The looks, pixel by pixel where their steps settle a pixel: corners, outline ends, accents,
 // gradient ends and ties (a channel of exactly x.5 rounds to the even neighbour), at 75 by 23
-// and at a height of 21. Untouched pixels keep the canvas's own colour, kUntouched.
+// and at a height of 21. Untouched pixels keep the canvas's own colour, kUntouched. Style 10's
+// corner images are made from its edge colours; a few of their pixels are pinned as well.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "controls/button_looks.h"
+#include "controls/button_region.h"
 
 namespace qv::controls {
 namespace {
@@ -129,6 +132,10 @@ TEST(ButtonLooks, TellingPixelsAt75By23) {
         {"7 disabled, focused: no accent", 7, 4, true, false, false, false,
          {{0, 0, 0xD2D2D2}, {1, 0, 0xC5C5C5}, {2, 0, 0x727272}, {37, 1, 0xD5D5D5}, {37, H - 2, 0x9B9B9B},
           {37, 11, 0xD2D2D2}}},
+        // The right band's middle is 181.5 as in the normal state: to the even 182.
+        {"7 defaulted", 7, 5, false, false, false, false,
+         {{0, 0, 0xC8C8C8}, {1, 0, 0xABABAB}, {2, 0, 0x686868}, {37, 1, 0x151595}, {1, 2, 0x151595},
+          {W - 2, H - 3, 0x00007B}, {37, H - 2, 0x00006B}, {37, 11, 0xC8C8C8}, {W - 2, 11, 0xB6B6B6}}},
 
         {"8 normal", 8, 1, false, false, false, false,
          {{0, 0, 0xC0C0C0}, {1, 0, 0xC0C0C0}, {2, 0, 0x909090}, {1, 1, 0x909090}, {1, 2, 0xFFFFFF}, {2, 1, 0xFFFFFF},
@@ -143,6 +150,10 @@ TEST(ButtonLooks, TellingPixelsAt75By23) {
          {{37, 1, 0xCFCFCF}, {1, 5, 0xCFCFCF}, {37, H - 3, 0xFFFFFF}, {37, 2, 0xC0C0C0}, {37, H - 4, 0xDEDEDE},
           {2, 0, 0x909090}}},
         {"8 disabled", 8, 4, false, false, false, false, {{0, 0, 0xCFCFCF}, {37, 1, 0xFFFFFF}}},
+        {"8 defaulted", 8, 5, false, false, false, false,
+         {{0, 0, 0xCFCFCF}, {37, 1, 0xFFFFFF}, {1, 5, 0xFFFFFF}, {37, 2, 0xDEDEDE}, {37, H - 4, 0xC0C0C0},
+          {37, H - 3, 0xCFCFCF}, {2, 0, 0x909090}, {37, H - 2, 0x909090}, {37, H - 1, 0xA5A5A5},
+          {W - 1, H - 4, 0xA5A5A5}, {W - 3, H - 1, 0xB4B4B4}}},
 
         {"9 normal", 9, 1, false, false, false, false,
          {{0, 0, 0xFFFFFF}, {1, 0, 0xB1B1B1}, {3, 0, 0xE1E1E1}, {0, 19, 0x313131}, {0, 20, 0xB1B1B1},
@@ -157,22 +168,32 @@ TEST(ButtonLooks, TellingPixelsAt75By23) {
         {"9 hot", 9, 2, false, false, false, false, {{1, 0, 0xC1C1C1}, {37, H - 3, 0xC1C1C1}, {37, H - 2, 0x414141}}},
         {"9 pressed", 9, 3, false, false, false, false, {{1, 0, 0xD8D8D8}, {37, H - 3, 0xD8D8D8}, {37, H - 2, 0x585858}}},
         {"9 disabled", 9, 4, false, false, false, false, {{37, H - 3, 0xCFCFCF}, {37, H - 2, 0x4F4F4F}}},
+        // Row 4 of column 4 is 188.5: to the even 188.
+        {"9 defaulted: as disabled", 9, 5, false, false, false, false,
+         {{0, 0, 0xFFFFFF}, {1, 0, 0xCFCFCF}, {37, 0, 0xFFFFFF}, {6, 3, 0xFFFFFF}, {4, 4, 0xBCBCBC},
+          {37, H - 3, 0xCFCFCF}, {37, H - 2, 0x4F4F4F}, {37, H - 1, 0xBFBFBF}}},
 
         {"10 normal", 10, 1, false, false, false, false,
          {{0, 11, 0xF7F7F7}, {1, 11, 0xA0A0A0}, {2, 12, 0x999999}, {17, 11, 0xE9EBE8}, {17, 12, 0xE9EBE8},
           {37, 0, 0x6A6967}, {37, 1, 0xF6F4F5}, {37, 10, 0xE8E7EA}, {37, 11, 0xE9EBE8}, {37, 14, 0xF2F2F2},
           {37, 17, 0xFFFFFF}, {37, H - 2, 0x545454}, {37, H - 1, 0xC5C5C5}, {W - 1, 11, 0xF6F6F6}, {W - 2, 12, 0x9C9C9C},
           {W - 17, 11, 0xE8E7EA}, {6, 0, 0xFEFEFE}, {7, 0, 0xE6E6E6}, {8, 0, 0xACACAC}, {9, 0, 0x7A7A7A},
-          {16, 0, 0x6B6D6C}, {17, 0, 0x6A6967}, {5, 0, kUntouched}, {0, 0, kUntouched}, {W - 7, 0, kUntouched},
-          {W - 1, 0, kUntouched}, {0, 7, kUntouched}, {4, H - 1, kUntouched}, {W - 5, H - 1, kUntouched}}},
+          {16, 0, 0x6B6D6C}, {17, 0, 0x6A6967}, {5, 0, kUntouched}, {0, 0, kUntouched}, {W - 6, 0, kUntouched},
+          {W - 1, 0, kUntouched}, {0, 5, kUntouched}, {W - 1, 5, kUntouched}, {4, H - 1, kUntouched},
+          {W - 5, H - 1, kUntouched}, {0, H - 6, kUntouched},
+          // The frame's own corner pixels, out to the edge of the rounded window.
+          {W - 7, 0, 0xBEBEBD}, {W - 9, 0, 0x737270}, {4, 1, 0xCECECD}, {W - 5, 1, 0xCDCDCD}, {2, 3, 0xCCCBCB},
+          {1, 4, 0xEFEFEF}, {2, 4, 0x908F8F}, {0, 7, 0xF8F8F8}, {W - 1, 7, 0xF7F7F7}, {W - 3, 5, 0x8F8F8E},
+          {W - 1, H - 7, 0xEDEDED}, {2, H - 6, 0x878787}, {W - 6, H - 3, 0x6C6C6C}}},
         {"10 hot", 10, 2, false, false, false, false,
          {{37, 0, 0x080645}, {1, 11, 0x9EA0B0}, {2, 11, 0x132E71}, {37, 11, 0x76ACE6}, {37, 12, 0x76ACE6},
           {37, H - 2, 0x405D63}, {37, H - 1, 0xC5C5C5}, {6, 0, 0xFEFEFE}, {9, 0, 0x5E5E6C}, {W - 2, 11, 0x989BAB},
-          {W - 3, 12, 0x14357C}, {37, 5, 0x8EB4E3}, {5, 0, kUntouched}}},
+          {W - 3, 12, 0x14357C}, {37, 5, 0x8EB4E3}, {5, 0, kUntouched}, {4, 1, 0xB7B6C7}, {W - 7, 0, 0x9A99B2},
+          {1, 4, 0xECECEF}, {2, 4, 0x5F6287}}},
         {"10 focused: the blue frame", 10, 1, true, false, false, false, {{37, 0, 0x080645}}},
         {"10 pressed", 10, 3, false, false, false, false,
          {{37, 0, 0x0A093C}, {2, 11, 0x172D63}, {37, H - 2, 0x3E565A}, {9, 0, 0x5C5C67}, {37, 5, 0x8AA8CF},
-          {W - 3, 11, 0x19336D}}},
+          {W - 3, 11, 0x19336D}, {4, 1, 0xB7B7C4}, {W - 7, 0, 0x9A9AAE}, {2, 4, 0x5F617F}}},
         {"10 disabled: the grey frame", 10, 4, false, false, false, false, {{37, 0, 0x6A6967}}},
         {"10 disabled, focused", 10, 4, true, false, false, false, {{37, 0, 0x080645}}},
         {"10 defaulted", 10, 5, false, false, false, false, {{37, 0, 0x080645}}},
@@ -189,24 +210,152 @@ TEST(ButtonLooks, TellingPixelsAtHeight21) {
         // The side bands' middle is 250.5, 197.5, 92.5: to the even 250, 198, 92.
         {"5 hot", 5, 2, false, false, false, false,
          {{1, 10, 0xFAC65C}, {W - 2, 10, 0xFAC65C}, {37, H - 2, 0xE59710}, {37, H - 3, 0xF8B330}}},
+        // The side bands' middle is 162.5, 192.5, 237: to the even 162, 192.
+        {"5 focused", 5, 1, true, false, false, false,
+         {{37, H - 2, 0x6982EE}, {37, 1, 0xCEE7FF}, {37, 2, 0xBCD4F6}, {37, H - 3, 0x89ADE4}, {2, 2, 0xBCD4F6},
+          {2, H - 3, 0x89ADE4}, {1, H - 3, 0x89ADE4}, {1, 1, 0x486E90}, {1, 10, 0xA2C0ED}, {W - 2, 10, 0xA2C0ED}}},
+        // Column 1's middle is 222.5, 221, 212.5: to the even 222, 212.
+        {"5 pressed", 5, 3, false, false, false, false,
+         {{3, 1, 0xD1CCC1}, {37, 3, 0xDAD8CE}, {1, 3, 0xDAD8CE}, {1, 11, 0xDEDDD4}, {2, 4, 0xDAD8CE},
+          {2, H - 3, 0xE3E2DB}, {37, H - 4, 0xE3E2DB}, {37, H - 2, 0xEDECE8}, {37, H - 1, 0x003C74},
+          {1, H - 3, 0xBFC7CA}, {2, H - 2, 0xBFC7CA}, {1, H - 2, 0x486E90}, {0, H - 2, 0x6A8BA2},
+          {W - 1, H - 1, 0xC0C0C0}}},
+        {"5 disabled", 5, 4, false, false, false, false,
+         {{0, 0, 0xC9C7BA}, {W - 1, H - 1, 0xC9C7BA}, {0, H - 1, 0xC9C7BA}, {2, H - 1, 0xC9C7BA}, {1, H - 1, 0xD8D5C7},
+          {0, H - 2, 0xD8D5C7}, {1, H - 2, 0xD8D5C7}, {W - 2, H - 1, 0xD8D5C7}, {2, H - 2, 0xF5F4EA},
+          {37, 10, 0xF5F4EA}}},
+        {"5 defaulted: the background only", 5, 5, false, false, false, false,
+         {{37, 10, 0xC0C0C0}, {0, 1, 0xC0C0C0}, {0, H - 2, 0xC0C0C0}, {37, H - 1, 0xC0C0C0}}},
+
         {"5 custom normal", 5, 1, false, true, false, false, {{37, 10, 0xCDC9C1}, {37, H - 2, 0xAFABA3}, {37, H - 1, 0x545048}}},
         // 91.5 and 148.5 round to the even 92 and 148.
         {"5 custom hot", 5, 2, false, true, false, false, {{1, 10, 0x5C94EA}, {37, H - 2, 0x316AC5}}},
+        // Column 1 is 182.5, 178.5, 170.5 in row 7 and 187.5, 183.5, 175.5 in row 15, column 2 is
+        // 192.5, 188.5, 180.5 in row 11: each to the even neighbour, down or up.
+        {"5 custom pressed: no background", 5, 3, false, true, false, false,
+         {{0, 0, kUntouched}, {W - 1, 0, kUntouched}, {0, H - 1, kUntouched}, {W - 1, H - 1, kUntouched},
+          {1, 0, 0x545048}, {2, H - 1, 0x545048}, {0, 10, 0x545048}, {1, 1, 0x747068}, {1, H - 2, 0x747068},
+          {1, 2, 0xA4A098}, {2, 1, 0xA4A098}, {2, H - 2, 0xCFCBC3}, {1, H - 3, 0xC4C0B8}, {W - 2, H - 3, 0xE6E2DA},
+          {W - 3, H - 2, 0xDCD8D0}, {W - 2, 2, 0xAFABA3}, {3, 1, 0xAFABA3}, {1, 3, 0xB4B0A8}, {1, 7, 0xB6B2AA},
+          {1, 15, 0xBCB8B0}, {2, 4, 0xBCB8B0}, {2, 11, 0xC0BCB4}, {37, H - 2, 0xD6D2CA}}},
+        {"5 custom disabled", 5, 4, false, true, false, false,
+         {{0, 0, 0x949088}, {0, H - 1, 0x949088}, {W - 1, H - 1, 0x949088}, {1, H - 1, 0x9F9B93},
+          {W - 1, H - 2, 0x9F9B93}, {W - 2, H - 2, 0x9F9B93}, {37, 10, 0xD4D0C8}, {2, H - 2, 0xD4D0C8}}},
+        // The side bands' middle is 42.5, 42.5, 170.5: to the even 42, 42, 170.
+        {"5 custom defaulted: the system highlight", 5, 5, false, true, false, false,
+         {{0, 0, 0xD4D0C8}, {1, 1, 0x545048}, {0, 10, 0x545048}, {37, 1, 0x5555D5}, {37, 2, 0x4545C5},
+          {37, H - 3, 0x101090}, {37, H - 2, 0x000080}, {1, 2, 0x4545C5}, {2, H - 3, 0x101090}, {1, 10, 0x2A2AAA},
+          {W - 2, 10, 0x2A2AAA}}},
+
         {"7 normal", 7, 1, false, false, false, false, {{W - 2, 10, 0xB6B6B6}, {37, 10, 0xC8C8C8}, {37, H - 2, 0x9B9B9B}}},
+        {"7 focused", 7, 1, true, false, false, false, {{37, 1, 0x151595}, {37, H - 2, 0x00006B}}},
+        // Column 1 is 226.5 in row 6 and 205.5 in row 14, column W-2 197.5 in row 10: to the even
+        // 226, 206 and 198.
+        {"7 hot", 7, 2, false, false, false, false,
+         {{0, 0, 0xD8D8D8}, {1, 0, 0xABABAB}, {2, 0, 0x787878}, {W - 1, 0, 0x787878}, {W - 1, 1, 0xABABAB},
+          {1, 1, 0x787878}, {0, H - 2, 0xABABAB}, {37, 1, 0x151595}, {1, 2, 0x151595}, {W - 2, H - 3, 0x00007B},
+          {37, H - 2, 0x00006B}, {37, 3, 0xE4E4E4}, {37, 10, 0xD8D8D8}, {1, 6, 0xE2E2E2}, {1, 14, 0xCECECE},
+          {W - 2, 10, 0xC6C6C6}}},
+        // Column W-2 is 172.5 in row 6 and column 1 164.5 in row 10: to the even 172 and 164.
+        {"7 pressed: no background", 7, 3, false, false, false, false,
+         {{0, 0, kUntouched}, {0, H - 1, kUntouched}, {1, 0, 0xABABAB}, {2, 0, 0x575757}, {W - 1, 0, 0x575757},
+          {37, H - 1, 0x575757}, {1, H - 1, 0xABABAB}, {37, 1, 0xABABAB}, {37, H - 2, 0xC8C8C8}, {37, 10, 0xAFAFAF},
+          {1, 2, 0x979797}, {1, H - 3, 0xB2B2B2}, {1, 10, 0xA4A4A4}, {W - 2, 2, 0xA2A2A2}, {W - 2, H - 3, 0xCCCCCC},
+          {W - 2, 6, 0xACACAC}}},
+        // Column 1 row 6 is 220.5: to the even 220.
+        {"7 disabled, focused: no accent", 7, 4, true, false, false, false,
+         {{0, 0, 0xD2D2D2}, {1, 0, 0xC5C5C5}, {2, 0, 0x727272}, {0, H - 2, 0xC5C5C5}, {37, 1, 0xD5D5D5},
+          {37, 2, 0xDFDFDF}, {37, H - 2, 0x9B9B9B}, {W - 2, H - 3, 0xB2B2B2}, {37, 10, 0xD2D2D2}, {1, 6, 0xDCDCDC}}},
+        // Column 1 row 6 is 210.5: to the even 210.
+        {"7 defaulted", 7, 5, false, false, false, false,
+         {{0, 0, 0xC8C8C8}, {1, 0, 0xABABAB}, {2, 0, 0x686868}, {37, 1, 0x151595}, {1, 2, 0x151595},
+          {W - 2, H - 3, 0x00007B}, {37, H - 2, 0x00006B}, {37, 10, 0xC8C8C8}, {1, 6, 0xD2D2D2}}},
+
         {"8 normal", 8, 1, false, false, false, false,
          {{37, H - 3, 0xC0C0C0}, {37, H - 2, 0x909090}, {37, H - 1, 0xA5A5A5}, {W - 1, H - 4, 0xA5A5A5},
           {W - 3, H - 1, 0xB4B4B4}, {37, 9, 0xC1C1C1}}},
+        {"8 focused", 8, 1, true, false, false, false,
+         {{0, 0, 0xC0C0C0}, {37, 1, 0xFFFFFF}, {2, 0, 0x606060}, {1, H - 3, 0x606060}, {37, H - 2, 0x606060},
+          {37, H - 1, 0x757575}, {W - 1, H - 4, 0x757575}, {W - 3, H - 1, 0x848484}}},
+        {"8 hot", 8, 2, false, false, false, false,
+         {{0, 0, 0xCFCFCF}, {W - 1, H - 1, 0xCFCFCF}, {1, 0, 0xCFCFCF}, {2, 0, 0x909090}, {1, 1, 0x909090},
+          {37, 1, 0xFFFFFF}, {1, 5, 0xFFFFFF}, {37, 2, 0xDEDEDE}, {37, 9, 0xD0D0D0}, {37, H - 4, 0xC0C0C0},
+          {37, H - 3, 0xCFCFCF}, {W - 3, 2, 0xCFCFCF}, {37, H - 2, 0x909090}, {1, H - 3, 0x909090},
+          {37, H - 1, 0xA5A5A5}, {W - 1, H - 4, 0xA5A5A5}, {W - 3, H - 1, 0xB4B4B4}, {W - 1, H - 3, 0xB4B4B4}}},
+        {"8 pressed, focused", 8, 3, true, false, false, false,
+         {{37, 1, 0xCFCFCF}, {1, 5, 0xCFCFCF}, {37, 2, 0xC0C0C0}, {37, H - 4, 0xDEDEDE}, {37, H - 3, 0xFFFFFF},
+          {2, 0, 0x909090}, {37, H - 1, 0xA5A5A5}, {W - 3, H - 1, 0xB4B4B4}}},
+        {"8 disabled", 8, 4, false, false, false, false,
+         {{0, 0, 0xCFCFCF}, {37, 1, 0xFFFFFF}, {37, 2, 0xDEDEDE}, {37, H - 4, 0xC0C0C0}, {37, H - 3, 0xCFCFCF},
+          {2, 0, 0x909090}, {37, H - 1, 0xA5A5A5}}},
+        {"8 defaulted", 8, 5, false, false, false, false,
+         {{0, 0, 0xCFCFCF}, {37, 1, 0xFFFFFF}, {37, 2, 0xDEDEDE}, {37, H - 4, 0xC0C0C0}, {37, H - 3, 0xCFCFCF},
+          {2, 0, 0x909090}, {37, H - 1, 0xA5A5A5}}},
+
         // m(0) = 10 and m(4) = 6 here; row 7 of column 4 is 140.5, to the even 140.
         {"9 normal", 9, 1, false, false, false, false,
          {{W - 1, 10, 0x717171}, {W - 1, 16, 0xA9A9A9}, {W - 1, 17, 0xB1B1B1}, {4, 6, 0x8C8C8C}, {4, 7, 0x8C8C8C},
           {5, 6, 0xB6B6B6}, {5, 13, 0xADADAD}, {5, 14, 0x919191}, {5, 15, 0x818181}, {3, 7, 0x7C7C7C}, {37, H - 2, 0x313131}}},
+        // Row 4 of column 4 is F - 18.5: 174.5, 197.5 and 188.5, to the even 174, 198 and 188.
+        {"9 hot", 9, 2, false, false, false, false,
+         {{0, 0, 0xFFFFFF}, {1, 0, 0xC1C1C1}, {37, 0, 0xF1F1F1}, {37, 1, 0xC1C1C1}, {2, 1, 0xF1F1F1},
+          {6, 3, 0xFFFFFF}, {37, 2, 0xE1E1E1}, {37, H - 4, 0xA1A1A1}, {0, H - 4, 0x414141}, {0, H - 3, 0xC1C1C1},
+          {W - 1, 10, 0x818181}, {W - 1, 16, 0xB9B9B9}, {W - 1, 17, 0xC1C1C1}, {4, 4, 0xAEAEAE},
+          {37, H - 3, 0xC1C1C1}, {37, H - 2, 0x414141}, {37, H - 1, 0xB1B1B1}}},
+        {"9 pressed", 9, 3, false, false, false, false,
+         {{1, 0, 0xD8D8D8}, {37, 0, 0xFFFFFF}, {37, 2, 0xF8F8F8}, {37, H - 4, 0xB8B8B8}, {W - 1, 10, 0x989898},
+          {W - 1, 16, 0xD0D0D0}, {4, 4, 0xC6C6C6}, {37, H - 3, 0xD8D8D8}, {37, H - 2, 0x585858},
+          {37, H - 1, 0xC8C8C8}}},
+        {"9 disabled", 9, 4, false, false, false, false,
+         {{1, 0, 0xCFCFCF}, {37, 2, 0xEFEFEF}, {37, H - 4, 0xAFAFAF}, {W - 1, 10, 0x8F8F8F}, {W - 1, 16, 0xC7C7C7},
+          {4, 4, 0xBCBCBC}, {37, H - 3, 0xCFCFCF}, {37, H - 2, 0x4F4F4F}, {37, H - 1, 0xBFBFBF}}},
+        {"9 defaulted: as disabled", 9, 5, false, false, false, false,
+         {{1, 0, 0xCFCFCF}, {4, 4, 0xBCBCBC}, {37, H - 2, 0x4F4F4F}}},
+
         // The top and bottom images meet: the bottom rows, drawn later, hold rows 10 and 11.
         {"10 normal", 10, 1, false, false, false, false,
          {{37, 9, 0xE3E2E5}, {37, 10, 0xE9EBE8}, {37, 11, 0xEFF1EE}, {37, H - 2, 0x545454}, {37, H - 1, 0xC5C5C5},
           {6, 0, 0xFEFEFE}}},
         {"10 hot", 10, 2, false, false, false, false, {{37, 10, 0x76ACE6}, {37, 11, 0x81B6F1}, {37, H - 2, 0x405D63}}},
+        {"10 focused: the blue frame", 10, 1, true, false, false, false, {{37, 0, 0x080645}, {37, 10, 0x76ACE6}}},
+        {"10 pressed", 10, 3, false, false, false, false,
+         {{37, 0, 0x0A093C}, {6, 0, 0xFEFEFE}, {9, 0, 0x5C5C67}, {16, 0, 0x0A0A3C}, {37, 9, 0x6494C6},
+          {37, 10, 0x75A1D0}, {37, 11, 0x7FAADA}, {37, 12, 0x87B0DC}, {37, H - 2, 0x3E565A}, {37, H - 1, 0xC5C5C5},
+          {5, 0, kUntouched}, {W - 6, 0, kUntouched}}},
+        {"10 disabled: the grey frame", 10, 4, false, false, false, false, {{37, 0, 0x6A6967}, {37, 10, 0xE9EBE8}}},
+        {"10 defaulted", 10, 5, false, false, false, false, {{37, 0, 0x080645}, {37, 10, 0x76ACE6}}},
     };
     check(looks, H);
+}
+
+// Style 10 sets no background, so its window shows only what the frame paints: the same frame
+// over two different backgrounds must be the same in every pixel of the rounded region.
+TEST(ButtonLooks, TheRoundFrameCoversItsWholeWindow) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{75, 23}, Size{75, 21}, Size{160, 23}, Size{160, 21}, Size{40, 30}}) {
+        for (int state : {kStateNormal, kStateHot, kStatePressed}) {
+            SCOPED_TRACE(testing::Message() << size.width << " by " << size.height << ", state " << state);
+            auto paint = [&](std::uint32_t underneath) {
+                gfx::Canvas canvas(size.width, size.height, hexColour(underneath));
+                gfx::DeviceContext dc(canvas);
+                LookSurface s(dc, size.width, size.height);
+                LookInputs in;
+                in.width = size.width, in.height = size.height, in.state = state;
+                DrawLook(10, s, in);
+                return canvas;
+            };
+            const gfx::Canvas a = paint(0xFF00FF), b = paint(0x00FF00);
+            const gfx::Region window = buttonRegion(10, size.width, size.height);
+            std::string showing;
+            for (int y = 0; y < size.height; ++y)
+                for (int x = 0; x < size.width; ++x)
+                    if (window.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                        showing += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+            EXPECT_EQ(showing, "") << "pixels showing what lay underneath";
+        }
+    }
 }
 
 // Every look in every state, on a 20 by 20 button in the middle of a larger canvas: nothing is
