@@ -68,6 +68,7 @@ TEST(RightsNotice, WithoutItsCapabilitiesTheProgramSaysOnceWhatItCannotDoAndGoes
     } cases[] = {
         {"both capabilities held", {}, {}},
         {"no kill capability", {CAP_KILL}, {stop}},
+        {"no network administration", {CAP_NET_ADMIN}, {close}},
         {"neither capability", {CAP_NET_ADMIN, CAP_KILL}, {close, stop}},
     };
     for (const Case& c : cases) {

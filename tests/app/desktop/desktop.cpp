@@ -55,13 +55,19 @@ std::vector<Window> Desktop::shownWindows() const {
     return out;
 }
 
-Window Desktop::shownForm(const FormPlaces& form, const std::string& title) const {
+std::vector<Window> Desktop::shownForms(const FormPlaces& form, const std::string& title) const {
+    std::vector<Window> out;
     for (Window w : shownWindows()) {
         if (screen_.utf8Property(w, "_NET_WM_NAME") != title) continue;
         const gfx::Rect r = screen_.rectOf(w);
-        if (r.width() == form.width() && r.height() == form.height()) return w;
+        if (r.width() == form.width() && r.height() == form.height()) out.push_back(w);
     }
-    return 0;
+    return out;
+}
+
+Window Desktop::shownForm(const FormPlaces& form, const std::string& title) const {
+    const std::vector<Window> shown = shownForms(form, title);
+    return shown.empty() ? 0 : shown.back();
 }
 
 Window Desktop::shownMessageBox(const std::string& title) const {

@@ -28,7 +28,9 @@ public:
     // The viewable top-level windows.
     std::vector<Window> shownWindows() const;
     std::vector<Window> childrenOf(Window w) const;
-    // The shown window of the form the design describes: its title and its size.
+    // The shown windows of the form the design describes, by its title and its size, from the
+    // bottom of the stack up; shownForm gives the topmost of them, 0 for none.
+    std::vector<Window> shownForms(const FormPlaces& form, const std::string& title) const;
     Window shownForm(const FormPlaces& form, const std::string& title) const;
     // The shown message box with that title: a framed window (it asks for decorations).
     Window shownMessageBox(const std::string& title) const;

@@ -7,45 +7,39 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "platform/base/files.h"
 #include "platform/host/linux/sandbox.h"
-#include "tests/app/desktop/desktop.h"
+#include "tests/app/desktop/desktop_steps.h"
 #include "tests/app/desktop/loopback_apps.h"
-#include "tests/app/desktop/sandboxed_program.h"
-#include "tests/platform/present/x11/tray_host.h"
 
 namespace qv::app {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Desktop;
-using testing::FormPlaces;
+using testing::answerAlert;
+using testing::expectOnlySealedStores;
 using testing::iniValue;
-using testing::kStores;
+using testing::kAlertTitle;
+using testing::kMainTitle;
+using testing::kServiceAlertTitle;
+using testing::kStep;
 using testing::Listener;
 using testing::LoopbackApp;
-using testing::SandboxedProgram;
+using testing::Session;
+using testing::TrayHost;
 using testing::waitUntil;
 using namespace std::chrono_literals;
 
 // From the start to the connection check: the splash alone takes ten seconds.
 constexpr auto kStart = 60s;
-// One step of a person's: the program's poll runs five times a second, but the machine may be
-// busy with other tests.
-constexpr auto kStep = 20s;
 // A remote port the run's filter list holds, and a port the shipped guard store lists as
 // dangerous; the sandbox's network is the test's own, so both are free.
 constexpr uint16_t kFilteredPort = 47007;
 constexpr uint16_t kDangerousPort = 5900;
-
-constexpr const char* kAlertTitle = "Quarvelin Alert";
-constexpr const char* kServiceAlertTitle = "Quarvelin Service Alert";
-constexpr const char* kMainTitle = "Quarvelin";
 
 std::string ownPath() { return fs::read_symlink("/proc/self/exe").string(); }
 
@@ -64,31 +58,20 @@ void inSandbox(const std::function<void()>& body) {
     EXPECT_EQ(run.exitCode, 0) << "the sandboxed part failed (its messages are above)";
 }
 
-// The program and the person at the display, inside one sandbox; the program's logs are shown
-// when the run failed.
-struct Session {
-    explicit Session(const std::string& prefix)
-        : program(prefix), desk((fs::path(QV_PROGRAM).parent_path() / "Forms").string()), alert(desk.designs(), "frmAlert"),
-          serviceAlert(desk.designs(), "frmServiceAlert"), main(desk.designs(), "frmMain"),
-          ports(desk.designs(), "frmport") {}
-    ~Session() {
-        if (!::testing::Test::HasFailure()) return;
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(program.scratch().program() / "Logs", ec))
-            std::printf("--- %s\n%s\n", e.path().filename().c_str(),
-                        base::readFile(e.path().string()).value_or("").c_str());
-    }
-    std::string rule(const LoopbackApp& app) const {
-        return iniValue(program.plainStore("Data/Firewall.qvl"), "RULES", app.path()).value_or("(none)");
-    }
-
-    SandboxedProgram program;
-    Desktop desk;
-    // The forms the person answers, as the program's designs lay them out.
-    FormPlaces alert, serviceAlert, main, ports;
+// How the person ends the run.
+enum class Ending {
+    // Close from the tray menu, and Yes to the question.
+    QuitFromTheTrayMenu,
+    // SIGTERM, while an alert holds an application that nobody answered.
+    SigtermWhileAnAlertHoldsAnApplication,
 };
 
-class DesktopRun : public ::testing::Test {
+const char* nameOf(Ending e) {
+    return e == Ending::QuitFromTheTrayMenu ? "QuitFromTheTrayMenu" : "SigtermWhileAnAlertHoldsAnApplication";
+}
+void PrintTo(Ending e, std::ostream* out) { *out << nameOf(e); }
+
+class DesktopRun : public ::testing::TestWithParam<Ending> {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
@@ -99,7 +82,7 @@ protected:
     static void startPastTheConnectionCheck(Session& s) {
         ASSERT_TRUE(s.program.scratch().laidOut());
         ASSERT_TRUE(s.desk.ok());
-        s.program.start();
+        s.program.start({"--host=linux"});
         const Window box = s.desk.waitForMessageBox(kMainTitle, kStart);
         ASSERT_NE(box, 0u) << "no connection check; the program said: " << s.program.process().err();
         s.desk.answerMessageBox(box, 0, 2);
@@ -116,70 +99,13 @@ protected:
         ASSERT_NE(alert, 0u) << s.program.process().err();
         EXPECT_TRUE(waitUntil([&] { return app.stopped(); }, kStep)) << "state " << app.state();
     }
-
-    // An alert's answer: the security action picked in its list, then one of its buttons.
-    static void answerAlert(Session& s, Window alert, const char* action, const char* button) {
-        ASSERT_TRUE(s.desk.pickFromCombo(alert, s.alert, "Combo", action)) << "the action list did not open";
-        s.desk.clickControl(alert, s.alert, button);
-    }
-
-    // Right-clicks the tray icon and picks the menu's exit entry: the menu opens at the pointer
-    // and, although the tray is at the bottom of the screen, whole on the screen.
-    static void quitFromTheTrayMenu(Session& s, const present::x11::testing::TrayHost& tray) {
-        Desktop& desk = s.desk;
-        Window icon = 0;
-        ASSERT_TRUE(waitUntil(
-            [&] {
-                for (Window w : desk.childrenOf(Window(tray.tray())))
-                    if (desk.viewable(w)) icon = w;
-                return icon != 0;
-            },
-            kStep))
-            << "no icon in the tray";
-        const std::vector<Window> before = desk.shownWindows();
-        const gfx::Rect iconAt = desk.rectOf(icon);
-        const gfx::Point pointer{iconAt.left + int(iconAt.width()) / 2, iconAt.top + int(iconAt.height()) / 2};
-        desk.screen().click(pointer.x, pointer.y, 3);
-        const FormPlaces::Rows exits = s.main.menuEntry("mnuPop", "exits");
-        const Window menu = desk.waitForWindow(
-            [&](Window w) {
-                return std::find(before.begin(), before.end(), w) == before.end() &&
-                       desk.screen().overrideRedirect(w) && desk.rectOf(w).height() >= exits.bottom;
-            },
-            kStep);
-        ASSERT_NE(menu, 0u) << "no tray menu";
-        const gfx::Rect menuAt = desk.rectOf(menu);
-        EXPECT_TRUE(menuAt.left == pointer.x || menuAt.right == pointer.x) << menuAt.left << " " << pointer.x;
-        EXPECT_TRUE(menuAt.top == pointer.y || menuAt.bottom == pointer.y) << menuAt.top << " " << pointer.y;
-        const gfx::Rect screen = desk.rectOf(desk.screen().root());
-        ASSERT_LE(menuAt.top + exits.bottom, screen.bottom) << "the menu's last entry is off the screen";
-        ASSERT_LE(menuAt.right, screen.right);
-        desk.click(menu, {int(menuAt.width()) / 2, (exits.top + exits.bottom) / 2});
-        const Window warning = desk.waitForMessageBox("Warning!", kStep);
-        ASSERT_NE(warning, 0u) << "no question before quitting";
-        desk.answerMessageBox(warning, 0, 2);
-    }
-
-    // The program's stores are there sealed only: no plain store, no temporary or set-aside file
-    // of one, and each sealed one decrypts.
-    static void expectOnlySealedStores(const SandboxedProgram& program) {
-        const fs::path folder = program.scratch().program();
-        for (const auto& store : kStores) {
-            SCOPED_TRACE(store.sealed);
-            EXPECT_TRUE(program.unsealed(store.sealed).has_value());
-            const fs::path sealed = folder / store.sealed;
-            const std::string stem = fs::path(store.plain).stem().string();
-            for (const auto& e : fs::directory_iterator(sealed.parent_path())) {
-                const std::string name = e.path().filename().string();
-                if (name.rfind(stem, 0) == 0) {
-                    EXPECT_EQ(e.path(), sealed) << name << " is left";
-                }
-            }
-        }
-    }
 };
 
-TEST_F(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThenQuitFromTheTrayMenu) {
+// One script, ended either way: the rules found at rest are enforced, the alerts answered by
+// clicks, a filter closes its connection; then the end lets go of what the program holds and
+// seals the stores with the rules the script set.
+TEST_P(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThen) {
+    const Ending ending = GetParam();
     const std::string prefix = scratchPrefix();
     inSandbox([&] {
         Session s(prefix);
@@ -190,12 +116,12 @@ TEST_F(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThenQuitFromTheTrayMenu)
         ASSERT_TRUE(listener.listening() && filteredListener.listening());
         const fs::path apps = s.program.apps();
         LoopbackApp ended(apps, "ended"), blocked(apps, "blocked"), filtered(apps, "filtered"),
-            allowed(apps, "allowed"), served(apps, "served");
+            allowed(apps, "allowed"), served(apps, "served"), held(apps, "held");
         // This process holds the server ends: it is trusted, as are the applications whose
         // connections the filter and the guard store are about.
         s.program.sealRules({{ownPath(), "2"}, {ended.path(), "3"}, {filtered.path(), "2"}, {served.path(), "2"}});
         s.program.sealFilterOnRemotePort(kFilteredPort);
-        present::x11::testing::TrayHost tray;
+        TrayHost tray;
         ASSERT_TRUE(tray.running());
         startPastTheConnectionCheck(s);
         if (HasFatalFailure()) return;
@@ -216,7 +142,7 @@ TEST_F(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThenQuitFromTheTrayMenu)
         answerAlert(s, alert, "Block", "isButton2");
         if (HasFatalFailure()) return;
         EXPECT_TRUE(waitUntil([&] { return testing::connectionClosed(blockedEnd); }, kStep));
-        EXPECT_TRUE(waitUntil([&] { return s.rule(blocked) == "1"; }, kStep)) << s.rule(blocked);
+        EXPECT_TRUE(waitUntil([&] { return s.rule(blocked.path()) == "1"; }, kStep)) << s.rule(blocked.path());
         EXPECT_TRUE(waitUntil([&] { return blocked.state() == 'S'; }, kStep)) << "state " << blocked.state();
 
         // The main window comes up as the alert closes; its open-ports button opens the window
@@ -241,7 +167,7 @@ TEST_F(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThenQuitFromTheTrayMenu)
         EXPECT_TRUE(waitUntil([&] { return !s.desk.viewable(alert); }, kStep));
         EXPECT_TRUE(waitUntil([&] { return allowed.state() == 'S'; }, kStep)) << "state " << allowed.state();
         EXPECT_FALSE(testing::connectionClosed(allowedEnd));
-        EXPECT_EQ(s.rule(allowed), "(none)");
+        EXPECT_EQ(s.rule(allowed.path()), "(none)");
 
         // A connection on a dangerous port opens the dangerous-port alert; Denied marks the
         // remote address BLOCKED in the guard store.
@@ -258,17 +184,30 @@ TEST_F(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThenQuitFromTheTrayMenu)
         // about it again.
         served.end();
 
-        quitFromTheTrayMenu(s, tray);
-        if (HasFatalFailure()) return;
+        int heldEnd = -1;
+        if (ending == Ending::QuitFromTheTrayMenu) {
+            quitFromTheTrayMenu(s, tray);
+            if (HasFatalFailure()) return;
+        } else {
+            connectAndWaitForItsAlert(s, held, listener, heldEnd, alert);
+            if (HasFatalFailure()) return;
+            s.program.process().signal(SIGTERM);
+        }
         EXPECT_EQ(s.program.process().waitExit(kStep), 0) << s.program.process().err();
 
         EXPECT_EQ(allowed.state(), 'S');
+        if (ending == Ending::SigtermWhileAnAlertHoldsAnApplication) {
+            // The end let go of the application nobody answered, and its connection is left.
+            EXPECT_TRUE(waitUntil([&] { return held.state() == 'S'; }, kStep)) << "state " << held.state();
+            EXPECT_FALSE(testing::connectionClosed(heldEnd));
+        }
         expectOnlySealedStores(s.program);
         const std::string rules = s.program.unsealed("Data/Firewall.exe").value_or("");
         EXPECT_EQ(iniValue(rules, "RULES", blocked.path()), "1");
         EXPECT_EQ(iniValue(rules, "RULES", ended.path()), "3");
         EXPECT_EQ(iniValue(rules, "RULES", ownPath()), "2");
         EXPECT_EQ(iniValue(rules, "RULES", allowed.path()), std::nullopt);
+        EXPECT_EQ(iniValue(rules, "RULES", held.path()), std::nullopt);
         const std::string guard = s.program.unsealed("Data/Guard.exe").value_or("");
         EXPECT_EQ(iniValue(guard, "NETWORKING", "127.0.0.1"), "BLOCKED");
         EXPECT_EQ(iniValue(guard, "HACKERS", dangerousPort), iniValue(guardAtRest, "HACKERS", dangerousPort));
@@ -277,32 +216,9 @@ TEST_F(DesktopRun, RulesAlertsAndAFilterAnsweredByClicksThenQuitFromTheTrayMenu)
     });
 }
 
-TEST_F(DesktopRun, SigtermWhileAnAlertHoldsAnApplicationLetsItGoAndSealsTheStores) {
-    const std::string prefix = scratchPrefix();
-    inSandbox([&] {
-        Session s(prefix);
-        Listener listener;
-        ASSERT_TRUE(listener.listening());
-        LoopbackApp held(s.program.apps(), "held");
-        s.program.sealRules({{ownPath(), "2"}});
-        startPastTheConnectionCheck(s);
-        if (HasFatalFailure()) return;
-        int heldEnd = -1;
-        Window alert = 0;
-        connectAndWaitForItsAlert(s, held, listener, heldEnd, alert);
-        if (HasFatalFailure()) return;
-
-        s.program.process().signal(SIGTERM);
-        EXPECT_EQ(s.program.process().waitExit(kStep), 0) << s.program.process().err();
-        EXPECT_TRUE(waitUntil([&] { return held.state() == 'S'; }, kStep)) << "state " << held.state();
-        EXPECT_FALSE(testing::connectionClosed(heldEnd));
-        expectOnlySealedStores(s.program);
-        // Nobody answered: no rule for it, and the rules at rest are kept.
-        const std::string rules = s.program.unsealed("Data/Firewall.exe").value_or("");
-        EXPECT_EQ(iniValue(rules, "RULES", held.path()), std::nullopt);
-        EXPECT_EQ(iniValue(rules, "RULES", ownPath()), "2");
-    });
-}
+INSTANTIATE_TEST_SUITE_P(Endings, DesktopRun,
+                         ::testing::Values(Ending::QuitFromTheTrayMenu, Ending::SigtermWhileAnAlertHoldsAnApplication),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return nameOf(info.param); });
 
 }  // namespace
 }  // namespace qv::app

@@ -1,4 +1,4 @@
-#include "tests/app/desktop/sandboxed_program.h"
+#include "tests/app/desktop/desktop_program.h"
 
 #include <cstdlib>
 
@@ -48,15 +48,15 @@ std::optional<std::string> iniValue(const std::string& text, const std::string& 
     return std::nullopt;
 }
 
-SandboxedProgram::SandboxedProgram(const std::string& prefix) : scratch_(prefix) {}
+DesktopProgram::DesktopProgram(const std::string& prefix) : scratch_(prefix) {}
 
-void SandboxedProgram::sealRules(const std::vector<std::pair<std::string, std::string>>& rules) const {
+void DesktopProgram::sealRules(const std::vector<std::pair<std::string, std::string>>& rules) const {
     std::string text = "[RULES]\r\n";
     for (const auto& [app, rule] : rules) text += app + "=" + rule + "\r\n";
     sealAs(scratch_.program() / "Data" / "Firewall.qvl", text);
 }
 
-void SandboxedProgram::sealFilterOnRemotePort(uint16_t port) const {
+void DesktopProgram::sealFilterOnRemotePort(uint16_t port) const {
     sealAs(scratch_.program() / "Conf" / "filter.ini",
            "[Main]\r\nFilter=True\r\nLog=True\r\n\r\n"
            "[Address]\r\nActivate=1\r\nAddrCnt=0\r\n\r\n"
@@ -65,20 +65,20 @@ void SandboxedProgram::sealFilterOnRemotePort(uint16_t port) const {
            "[Log]\r\nListening=0\r\nConnected=0\r\nBlocked=1\r\nICMP=0\r\n\r\n");
 }
 
-ProgramProcess& SandboxedProgram::start() {
+ProgramProcess& DesktopProgram::start(std::vector<std::string> options) {
     std::map<std::string, std::string> env = scratch_.env();
     const char* display = std::getenv("DISPLAY");
     env["DISPLAY"] = display ? display : "";
-    process_ = std::make_unique<ProgramProcess>(
-        std::vector<std::string>{"--host=linux", "--folder=" + scratch_.program().string()}, env);
+    options.push_back("--folder=" + scratch_.program().string());
+    process_ = std::make_unique<ProgramProcess>(options, env);
     return *process_;
 }
 
-std::string SandboxedProgram::plainStore(const char* plain) const {
+std::string DesktopProgram::plainStore(const char* plain) const {
     return base::readFile((scratch_.program() / plain).string()).value_or("");
 }
 
-std::optional<std::string> SandboxedProgram::unsealed(const char* sealed) const {
+std::optional<std::string> DesktopProgram::unsealed(const char* sealed) const {
     const fs::path from = scratch_.program() / sealed;
     const fs::path work = scratch_.root() / "unsealed";
     fs::create_directories(work);

@@ -1,8 +1,9 @@
 #pragma once
-// The built program as a person starts it over this computer, run inside the test's sandbox
-// on the display the tests share: a scratch program folder whose stores are sealed at rest as
-// the program keeps them, seeded with the rules and the filter list a run needs, the program
-// started in a process of its own over it, and the stores read while it runs and after it ended.
+// The built program as a person starts it on the display the tests share, over this computer
+// inside the test's sandbox or over the simulated machine it ships with: a scratch program folder
+// whose stores are sealed at rest as the program keeps them, seeded with the rules and the filter
+// list a run needs, the program started in a process of its own over it, and the stores read
+// while it runs and after it ended.
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,10 +29,10 @@ inline constexpr StoreNames kStores[] = {
 // The value of a key in a section of an INI text; nothing when it is not there.
 std::optional<std::string> iniValue(const std::string& text, const std::string& section, const std::string& key);
 
-class SandboxedProgram {
+class DesktopProgram {
 public:
     // prefix: a short word, unique to the caller's process (the sandbox's process ids are not).
-    explicit SandboxedProgram(const std::string& prefix);
+    explicit DesktopProgram(const std::string& prefix);
 
     const ScratchProgram& scratch() const { return scratch_; }
     std::filesystem::path apps() const { return scratch_.root() / "apps"; }
@@ -41,8 +42,9 @@ public:
     // The filter file at rest with filtering on and one remote port in its active list.
     void sealFilterOnRemotePort(uint16_t port) const;
 
-    // Starts `quarvelin --host=linux --folder=<program folder>` on this display.
-    ProgramProcess& start();
+    // Starts `quarvelin <options> --folder=<program folder>` on this display: {"--host=linux"}
+    // over this computer (only inside a sandbox), none over the shipped machine.
+    ProgramProcess& start(std::vector<std::string> options);
     ProgramProcess& process() { return *process_; }
 
     // A store's plain text while the program runs; "" when it is not there.
