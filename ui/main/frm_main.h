@@ -322,6 +322,7 @@ private:
     void Timer12_Timer() { Timer12.Enabled(false); }
     void Timer13_Timer() { Timer13.Enabled(false); }
     void trayClicked();
+    void showWithApplications();
     void markOption(forms::CheckBox& box, forms::Menu& entry);
     // Writes the rule of the application the rule menu was opened on; its list item, or nullptr
     // (and nothing written) when the item no longer shows that application.

@@ -11,17 +11,26 @@ namespace qv::ui {
 
 void frmMain::trayClicked() {
     if (Ending()) return;  // the end has begun: a click starts nothing
-    engine::PollConnections(true);
-    if (Check13.Value() == 1)
+    if (Check13.Value() == 1) {
+        engine::PollConnections(true);
         PopupMenu(mnuPop);
-    else
-        Visible(true);
+    } else {
+        showWithApplications();
+    }
+}
+
+// The application list is refilled only by a pass that runs while the window is visible, and a
+// machine whose connection count stays as it is runs none: the window is shown first, then the
+// forced pass fills its list with what runs now.
+void frmMain::showWithApplications() {
+    Visible(true);
+    engine::PollConnections(true);
 }
 
 void frmMain::SysTray_MouseUp(int& /*Button*/, std::int32_t& /*id*/) { trayClicked(); }
 void frmMain::SysTray_MouseDblClick(int& /*Button*/, std::int32_t& /*id*/) { trayClicked(); }
 
-void frmMain::mnuOpen_Click() { Visible(true); }
+void frmMain::mnuOpen_Click() { showWithApplications(); }
 
 // Selecting an option entry changes no option: the mark follows the box, as checkset keeps it.
 void frmMain::markOption(forms::CheckBox& box, forms::Menu& entry) {

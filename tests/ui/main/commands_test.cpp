@@ -89,12 +89,15 @@ TEST_F(Commands, TheTrayIconOpensTheMenuOrTheWindowAfterAForcedPass) {
         SCOPED_TRACE(std::to_string(c.check13) + " / " + std::to_string(c.message));
         PopupAnswers popups;
         main().Visible(false);
+        main().lvFirewall.ListItems().Clear();
         main().Check13.Value(c.check13);
         const std::size_t before = trafficLines();
         trayEvent(main().SysTray, c.message);
         EXPECT_EQ(trafficLines(), before + 2);  // a forced pass, though nothing changed
         EXPECT_EQ(popups.opened, c.menu ? std::vector<std::string>{"mnuPop"} : std::vector<std::string>{});
         EXPECT_EQ(main().Visible(), !c.menu);
+        // The window opens with what runs now, though the machine's connections never change.
+        EXPECT_EQ(main().lvFirewall.ListItems().Count(), c.menu ? 0 : 2);
     }
     // A press or a move alone does nothing.
     PopupAnswers popups;
@@ -138,12 +141,14 @@ TEST_F(Commands, TheMenusOptionEntriesOnlyFollowTheirBoxes) {
 TEST_F(Commands, TheMenuAndTheButtonsOpenWindowsAndShowTheMainWindow) {
     frmMain& f = main();
     f.Visible(false);
+    f.lvFirewall.ListItems().Clear();
     {
         PopupAnswers popups;
         popups.choose = "mnuOpen";
         trayClick(f.SysTray);
     }
     EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(f.lvFirewall.ListItems().Count(), 2);  // filled by a pass run once it showed
     click(f.PictureButton2);
     click(f.PictureButton3);
     click(f.PictureButton4);
