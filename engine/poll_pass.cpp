@@ -7,6 +7,7 @@
 #include "engine/alert_windows.h"
 #include "engine/connection_closer.h"
 #include "engine/engine_alerts.h"
+#include "engine/filter_pass.h"
 #include "engine/logs.h"
 #include "engine/main_window.h"
 #include "engine/netstat_parser.h"
@@ -207,7 +208,10 @@ void PollConnections(bool force) {
     } while (s.rerun && !s.ended);
 }
 
-void EndPasses() { pollState().ended = true; }
+void EndPasses() {
+    pollState().ended = true;
+    StopFilterPasses();
+}
 bool PassesEnded() { return pollState().ended; }
 
 bool KillConnection(int index, std::string_view appPath, const ConnectionEndpoints& held) {

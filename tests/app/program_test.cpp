@@ -7,13 +7,20 @@
 #include <filesystem>
 
 #include "app/loop_sources.h"
+#include "cipher/cipher_file.h"
+#include "engine/filter_pass.h"
+#include "engine/filter_windows.h"
 #include "engine/process_control.h"
+#include "engine/ui_hooks.h"
+#include "platform/gui/window_observer.h"
 #include "platform/base/activation_socket.h"
 #include "tests/ui/input.h"
 #include "tests/ui/program_fixture.h"
 #include "ui/main/main_form.h"
 #include "ui/windows/frm_alert.h"
+#include "ui/windows/filter_window_set.h"
 #include "ui/windows/frm_applications.h"
+#include "ui/windows/frm_filter.h"
 #include "ui/windows/frm_graph.h"
 #include "ui/windows/one_window.h"
 #include "ui/windows/program_windows.h"
@@ -47,6 +54,22 @@ protected:
     }
 
     ui::ProgramWindows windows_;
+};
+
+// Notes every top-level window made once the program's end has begun, but for the forms
+// runtime's own hidden window, which carries the release of the ended forms.
+class WindowsMadeLate final : public gui::WindowObserver {
+public:
+    WindowsMadeLate() { gui::windows().setObserver(this); }
+    ~WindowsMadeLate() override { gui::windows().setObserver(nullptr); }
+    std::vector<std::string> made;
+
+    void topLevelChanged(gui::HWnd top, unsigned changes) override {
+        if ((changes & gui::change::kCreated) == 0 || !ui::Ending()) return;
+        const std::string kind = gui::windows().className(top);
+        if (kind != "QvFormsRuntime") made.push_back(kind + " " + gui::windows().text(top));
+    }
+    void surfaceChanged(gui::HWnd, const gfx::Region&) override {}
 };
 
 TEST_F(WholeProgram, EveryEndLetsGoOfTheProcessesItsOpenAlertsHold) {
@@ -95,6 +118,87 @@ TEST_F(WholeProgram, EveryEndLetsGoOfTheProcessesItsOpenAlertsHold) {
         engine::AskedApps().clear();
         sim.removeProcess(300);
         sim.removeProcess(400);
+        sim.setInternetState({true, host::kInternetLan});
+        layOut();
+    }
+}
+
+// The open-port window's filter pass lets window messages run after each connection it closes;
+// SIGTERM arrives there, after its first close. The end runs once, not under the pass: the pass
+// closes nothing more and no window is made after the end has begun, not even the filter editor
+// the person closed meanwhile, which the pass would have loaded again to read its lists.
+TEST_F(WholeProgram, AnEndAskedForWhileTheFilterPassLetsMessagesRunStopsThePass) {
+    const std::string filterText =
+        "[Main]\r\nFilter=True\r\nLog=False\r\n\r\n[RemP]\r\nActivate=1\r\nRemPcnt=1\r\nRemP_1=80\r\nchk_1=True\r\n"
+        "\r\n[Log]\r\nBlocked=1\r\n\r\n";
+    const host::TcpRow toPort80[] = {row(40001, 9, 80), row(40002, 10, 80), row(40003, 11, 80)};
+    const bool editorClosedMeanwhile[] = {false, true};
+    for (bool closeEditor : editorClosedMeanwhile) {
+        SCOPED_TRACE(closeEditor ? "the editor closed just before" : "the editor loaded");
+        for (const char* sealed : {"Conf/filter.exe", "Data/Firewall.exe"}) std::filesystem::remove(program_ / sealed);
+        const std::string filter = base::programFolder() + "\\Conf\\filter.ini";
+        ASSERT_TRUE(base::writeFileAtomic(filter, filterText));
+        cipher::CryptFile(filter, filter, ui::kDataFileKey, "");
+        const std::string rules = base::programFolder() + "\\Data\\Firewall.qvl";
+        ASSERT_TRUE(base::writeFileAtomic(rules, "[RULES]\r\nC:\\Apps\\web.exe=2\r\n"));
+        cipher::CryptFile(rules, rules, ui::kDataFileKey, "");
+        addApp(300, "C:\\Apps\\web.exe");
+        for (const host::TcpRow& r : toPort80) sim.addConnection(r, 300);
+        startProgram();
+        forms::advance(300);
+        windows_.showOpenPorts();
+
+        SignalSource signals;
+        WindowsMadeLate late;
+        bool signalled = false;
+        bool endedUnderThePass = true;
+        engine::setDoEventsHandler([&] {
+            const bool first = engine::filterState().running && !signalled;
+            if (first) {
+                signalled = true;
+                auto* set = dynamic_cast<ui::FilterWindowSet*>(&engine::filterWindow());
+                ASSERT_NE(set, nullptr);
+                if (ui::frmfilter* editor = set->loadedFilter(); editor != nullptr && closeEditor)
+                    forms::Unload(*editor);
+                ::raise(SIGTERM);
+            }
+            forms::DoEvents();
+            if (first) endedUnderThePass = ui::Ending();
+        });
+        forms::advance(1);  // the open-port window's timer
+        ASSERT_TRUE(signalled);
+        EXPECT_FALSE(endedUnderThePass);
+        forms::advance(1000);
+        engine::setDoEventsHandler([] { forms::DoEvents(); });
+
+        EXPECT_TRUE(forms::ended());
+        EXPECT_EQ(sim.deletedConnections(), std::vector<host::TcpRow>{toPort80[0]});
+        EXPECT_EQ(late.made, std::vector<std::string>{});
+        // Each store sealed once: opening it gives its plain text.
+        const std::pair<const char*, const char*> stores[] = {
+            {"Conf/filter.exe", "Conf/filter.ini"}, {"Data/Firewall.exe", "Data/Firewall.qvl"},
+            {"Data/Guard.exe", "Data/Guard.qvl"}};
+        for (const auto& [sealedName, plainName] : stores) {
+            SCOPED_TRACE(sealedName);
+            EXPECT_FALSE(exists(plainName));
+            auto sealed = base::readFile((program_ / sealedName).string());
+            ASSERT_TRUE(sealed);
+            cipher::CipherFileResult plain = cipher::DecodeCipherFile(*sealed, ui::kDataFileKey, "");
+            EXPECT_EQ(plain.code, 0);
+            EXPECT_FALSE(cipher::HasCipherFileMarker(plain.data));
+        }
+        auto filterSealed = base::readFile((program_ / "Conf/filter.exe").string());
+        ASSERT_TRUE(filterSealed);
+        EXPECT_EQ(cipher::DecodeCipherFile(*filterSealed, ui::kDataFileKey, "").data, filterText);
+
+        // The next run starts afresh.
+        forms::resetForms();
+        forms::resetRuntime();
+        ui::ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        engine::filterState() = engine::FilterState{};
+        sim = host::SimHost();
+        sim.setOwnProcess(2, 1);
         sim.setInternetState({true, host::kInternetLan});
         layOut();
     }
