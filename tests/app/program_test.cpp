@@ -10,6 +10,7 @@
 #include "cipher/cipher_file.h"
 #include "engine/filter_pass.h"
 #include "engine/filter_windows.h"
+#include "engine/logs.h"
 #include "engine/process_control.h"
 #include "engine/ui_hooks.h"
 #include "platform/gui/window_observer.h"
@@ -202,6 +203,48 @@ TEST_F(WholeProgram, AnEndAskedForWhileTheFilterPassLetsMessagesRunStopsThePass)
         sim.setInternetState({true, host::kInternetLan});
         layOut();
     }
+}
+
+// SIGTERM arrives while the main window loads (its log views let window messages run, a line at
+// a time): the end waits for the load, so it saves the options the user has, not the designer's
+// values the window holds before it has read them.
+TEST_F(WholeProgram, ASignalWhileTheMainWindowLoadsEndsAfterTheLoad) {
+    const std::string config = base::programFolder() + "\\Conf\\config.ini";
+    auto shipped = base::readFile(config);
+    ASSERT_TRUE(shipped);
+    std::string options = *shipped;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"Security=2", "Security=3"},
+                                   {"Sound=1", "Sound=0"}, {"Accept=1", "Accept=0"}}) {
+        const auto at = options.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        options.replace(at, from.size(), to);
+    }
+    ASSERT_TRUE(base::writeFileAtomic(config, options));
+    ASSERT_TRUE(base::makeDir(base::inProgramFolder("Logs")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(base::appendLine(engine::TrafficLogPath(), engine::LogLine("3:04:05 PM", "Outbound", "a line")));
+
+    SignalSource signals;
+    struct SignalAsTheMainWindowIsMade final : gui::WindowObserver {
+        SignalAsTheMainWindowIsMade() { gui::windows().setObserver(this); }
+        ~SignalAsTheMainWindowIsMade() override { gui::windows().setObserver(nullptr); }
+        void topLevelChanged(gui::HWnd, unsigned changes) override {
+            if ((changes & gui::change::kCreated) != 0 && ui::runningMain() != nullptr && !raised) {
+                raised = true;
+                ::raise(SIGTERM);
+            }
+        }
+        void surfaceChanged(gui::HWnd, const gfx::Region&) override {}
+        bool raised = false;
+    } signal;
+    startProgram();
+    ASSERT_TRUE(signal.raised);
+    forms::advance(1000);
+
+    EXPECT_TRUE(forms::ended());
+    EXPECT_EQ(base::readFile(config), options);
+    EXPECT_TRUE(exists("Data/Guard.exe"));
+    EXPECT_FALSE(exists("Data/Guard.qvl"));
 }
 
 TEST_F(WholeProgram, ASignalDuringTheSplashEndsWithoutOpeningTheStores) {
