@@ -17,6 +17,7 @@
 #include "platform/base/activation_socket.h"
 #include "tests/ui/input.h"
 #include "tests/ui/program_fixture.h"
+#include "tests/ui/windows_after_the_end.h"
 #include "ui/main/main_form.h"
 #include "ui/windows/frm_alert.h"
 #include "ui/windows/filter_window_set.h"
@@ -57,21 +58,6 @@ protected:
     ui::ProgramWindows windows_;
 };
 
-// Notes every top-level window made once the program's end has begun, but for the forms
-// runtime's own hidden window, which carries the release of the ended forms.
-class WindowsMadeLate final : public gui::WindowObserver {
-public:
-    WindowsMadeLate() { gui::windows().setObserver(this); }
-    ~WindowsMadeLate() override { gui::windows().setObserver(nullptr); }
-    std::vector<std::string> made;
-
-    void topLevelChanged(gui::HWnd top, unsigned changes) override {
-        if ((changes & gui::change::kCreated) == 0 || !ui::Ending()) return;
-        const std::string kind = gui::windows().className(top);
-        if (kind != "QvFormsRuntime") made.push_back(kind + " " + gui::windows().text(top));
-    }
-    void surfaceChanged(gui::HWnd, const gfx::Region&) override {}
-};
 
 TEST_F(WholeProgram, EveryEndLetsGoOfTheProcessesItsOpenAlertsHold) {
     struct Way {
@@ -150,7 +136,7 @@ TEST_F(WholeProgram, AnEndAskedForWhileTheFilterPassLetsMessagesRunStopsThePass)
         windows_.showOpenPorts();
 
         SignalSource signals;
-        WindowsMadeLate late;
+        ui::testing::WindowsAfterTheEnd late;
         bool signalled = false;
         bool endedUnderThePass = true;
         engine::setDoEventsHandler([&] {
@@ -174,7 +160,7 @@ TEST_F(WholeProgram, AnEndAskedForWhileTheFilterPassLetsMessagesRunStopsThePass)
 
         EXPECT_TRUE(forms::ended());
         EXPECT_EQ(sim.deletedConnections(), std::vector<host::TcpRow>{toPort80[0]});
-        EXPECT_EQ(late.made, std::vector<std::string>{});
+        EXPECT_EQ(late.seen, std::vector<std::string>{});
         // Each store sealed once: opening it gives its plain text.
         const std::pair<const char*, const char*> stores[] = {
             {"Conf/filter.exe", "Conf/filter.ini"}, {"Data/Firewall.exe", "Data/Firewall.qvl"},

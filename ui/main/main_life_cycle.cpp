@@ -129,9 +129,10 @@ void frmMain::Timer10_Timer() {
 void frmMain::Timer11_Timer() {
     Timer11.Enabled(false);
     base::makeDir(base::inProgramFolder("Logs"));
-    // Online, the check closes itself as it loads; only a window still loaded is shown.
+    // Online, the check closes itself as it loads; only a window still loaded is shown. Offline,
+    // No in its question ends the program from inside its load: then nothing is shown.
     MainForm& check = forms::Default<MainForm>();
-    if (check.loaded()) check.Show();
+    if (check.loaded() && !Ending()) check.Show();
 }
 
 void frmMain::Pause(double seconds) {

@@ -13,6 +13,7 @@
 #include "tests/ui/input.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/recording_companions.h"
+#include "tests/ui/windows_after_the_end.h"
 #include "ui/main/frm_ads.h"
 #include "ui/main/main_form.h"
 
@@ -261,6 +262,20 @@ TEST_F(LifeCycle, TheEndDropsInputToEveryWindowBeforeItSealsTheStores) {
     EXPECT_TRUE(forms::ended());
     EXPECT_TRUE(ws_.quitPosted()) << "the program's loop returns";
     EXPECT_TRUE(exists("Data/Guard.exe"));
+}
+
+// Offline, the start-up step's connection check asks whether to go on; No ends the program from
+// inside the check's load, and the step then shows no window, the check's least of all.
+TEST_F(LifeCycle, NoToTheConnectionCheckEndsTheProgramWithoutShowingTheCheck) {
+    sim.setInternetState({false, 0});
+    prompter_.answers = {forms::vbNo};
+    startProgram();
+    testing::WindowsAfterTheEnd late;
+    forms::advance(50);  // the start-up step
+    ASSERT_EQ(prompter_.boxes.size(), 1u);
+    EXPECT_TRUE(forms::ended());
+    EXPECT_TRUE(exists("Data/Guard.exe"));
+    EXPECT_EQ(late.seen, std::vector<std::string>{});
 }
 
 TEST_F(LifeCycle, TheBannerLengthensTheRunningMainWindowsTimer13) {
