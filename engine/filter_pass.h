@@ -28,7 +28,7 @@ void FilterPass();
 
 // The program's end was asked for: every later run returns at once, and the one running stops at
 // its next row (it lets window messages run after each connection it closes), touching no window
-// and closing nothing more. The end waits for it, so it comes soon after.
+// and closing nothing more. StopPasses and EndPasses (poll_pass.h) do this with the poll pass.
 void StopFilterPasses();
 
 // The open-port window's load: the next run adds an ICMP row whatever the counters are.

@@ -193,7 +193,7 @@ bool TcpTableChanged(bool force) {
 
 void PollConnections(bool force) {
     PollState& s = pollState();
-    if (s.ended) return;
+    if (s.stopped) return;
     if (!TcpTableChanged(false) && !force) return;
     ++s.passesAsked;
     if (s.running) {
@@ -205,12 +205,17 @@ void PollConnections(bool force) {
     do {
         s.rerun = false;
         fullPass();
-    } while (s.rerun && !s.ended);
+    } while (s.rerun && !s.stopped);
+}
+
+void StopPasses() {
+    pollState().stopped = true;
+    StopFilterPasses();
 }
 
 void EndPasses() {
+    StopPasses();
     pollState().ended = true;
-    StopFilterPasses();
 }
 bool PassesEnded() { return pollState().ended; }
 

@@ -316,6 +316,29 @@ TEST_F(LifeCycle, TheEndRunsOnceAndWaitsForAPassItInterrupts) {
     EXPECT_FALSE(exists("Data/Guard.exe"));
 }
 
+// On a busy machine a pass can last longer than Timer1's interval, and the table moves meanwhile:
+// Timer1 asks for another pass while one runs. Once the end is asked for no pass begins any more,
+// so the end comes right after the pass it waited for.
+TEST_F(LifeCycle, NoPassBeginsOnceTheEndIsAskedFor) {
+    startProgram();
+    forms::advance(300);
+    int pumps = 0;
+    engine::setDoEventsHandler([&] {
+        ++pumps;
+        if (pumps == 1) RequestEnd();
+        if (pumps <= 6) connect(300, static_cast<uint16_t>(1100 + pumps), 9, 80);
+        forms::advance(250);
+    });
+    connect(300, 1051, 9, 80);
+    const uint64_t begun = engine::pollState().passesBegun;
+    engine::PollConnections(false);
+    engine::setDoEventsHandler([] { forms::DoEvents(); });
+    EXPECT_EQ(engine::pollState().passesBegun, begun + 1);
+    forms::advance(10);
+    EXPECT_TRUE(Ending());
+    EXPECT_EQ(engine::pollState().passesBegun, begun + 1);
+}
+
 TEST_F(LifeCycle, AStoreThatCannotBeDecryptedIsSetAsideNotOverwritten) {
     const std::string garbage = "not a sealed store";
     ASSERT_TRUE(base::writeFileAtomic((program_ / "Data/Firewall.exe").string(), garbage));
