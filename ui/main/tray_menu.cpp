@@ -10,8 +10,11 @@
 namespace qv::ui {
 
 void frmMain::trayClicked() {
-    if (Ending()) return;  // the end has begun: a click starts nothing
+    // Once the end is asked for a click starts nothing; nor does one whose pass let the request
+    // in (the end waits for that pass, not for a menu or the window).
+    if (EndRequested() || Ending()) return;
     engine::PollConnections(true);
+    if (EndRequested()) return;
     if (Check13.Value() == 1)
         PopupMenu(mnuPop);
     else

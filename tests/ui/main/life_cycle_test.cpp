@@ -339,6 +339,33 @@ TEST_F(LifeCycle, NoPassBeginsOnceTheEndIsAskedFor) {
     EXPECT_EQ(engine::pollState().passesBegun, begun + 1);
 }
 
+// A click on the tray icon runs a pass before it opens the tray menu or the window. An end asked
+// for during that pass waits for it; the click then opens nothing.
+TEST_F(LifeCycle, ATrayClickWhoseEndComesDuringItsPassOpensNothing) {
+    for (int check13 : {1, 0}) {
+        SCOPED_TRACE("Check13 " + std::to_string(check13));
+        forms::resetForms();
+        forms::resetRuntime();
+        ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        layOut();
+        startProgram();
+        forms::advance(300);
+        main().Check13.Value(check13);
+        testing::PopupAnswers popups;
+        engine::setDoEventsHandler([] {
+            engine::setDoEventsHandler([] { forms::DoEvents(); });
+            RequestEnd();
+        });
+        testing::trayClick(main().SysTray);
+        EXPECT_EQ(popups.opened, std::vector<std::string>{});
+        EXPECT_FALSE(main().Visible());
+        EXPECT_TRUE(EndRequested());
+        forms::advance(10);
+        EXPECT_TRUE(Ending());
+    }
+}
+
 TEST_F(LifeCycle, AStoreThatCannotBeDecryptedIsSetAsideNotOverwritten) {
     const std::string garbage = "not a sealed store";
     ASSERT_TRUE(base::writeFileAtomic((program_ / "Data/Firewall.exe").string(), garbage));
