@@ -14,6 +14,7 @@
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/recording_companions.h"
 #include "tests/ui/windows_after_the_end.h"
+#include "ui/main/activation.h"
 #include "ui/main/frm_ads.h"
 #include "ui/main/main_form.h"
 
@@ -339,11 +340,23 @@ TEST_F(LifeCycle, NoPassBeginsOnceTheEndIsAskedFor) {
     EXPECT_EQ(engine::pollState().passesBegun, begun + 1);
 }
 
-// A click on the tray icon runs a pass before it opens the tray menu or the window. An end asked
-// for during that pass waits for it; the click then opens nothing.
-TEST_F(LifeCycle, ATrayClickWhoseEndComesDuringItsPassOpensNothing) {
-    for (int check13 : {1, 0}) {
-        SCOPED_TRACE("Check13 " + std::to_string(check13));
+// The end is asked for during a pass and waits for it. What asks for a window meanwhile opens
+// nothing: the tray click whose own pass let the request in, and a later start asking this copy
+// to come forward.
+TEST_F(LifeCycle, WhatAsksForAWindowWhileTheEndWaitsOpensNothing) {
+    struct Case {
+        const char* what;
+        int check13;
+        std::function<void()> duringThePass;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a tray click that opens the menu", 1, {}, [this] { testing::trayClick(main().SysTray); }},
+        {"a tray click that shows the window", 0, {}, [this] { testing::trayClick(main().SysTray); }},
+        {"a later start", 0, [] { ActivateRunningCopy(); }, [] { engine::PollConnections(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         forms::resetForms();
         forms::resetRuntime();
         ResetProgramEnd();
@@ -351,16 +364,18 @@ TEST_F(LifeCycle, ATrayClickWhoseEndComesDuringItsPassOpensNothing) {
         layOut();
         startProgram();
         forms::advance(300);
-        main().Check13.Value(check13);
+        main().Check13.Value(c.check13);
         testing::PopupAnswers popups;
-        engine::setDoEventsHandler([] {
+        engine::setDoEventsHandler([&c] {
             engine::setDoEventsHandler([] { forms::DoEvents(); });
             RequestEnd();
+            if (c.duringThePass) c.duringThePass();
         });
-        testing::trayClick(main().SysTray);
+        c.act();
         EXPECT_EQ(popups.opened, std::vector<std::string>{});
         EXPECT_FALSE(main().Visible());
         EXPECT_TRUE(EndRequested());
+        EXPECT_FALSE(Ending());
         forms::advance(10);
         EXPECT_TRUE(Ending());
     }
