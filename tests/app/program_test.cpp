@@ -233,6 +233,30 @@ TEST_F(WholeProgram, ASignalWhileTheMainWindowLoadsEndsAfterTheLoad) {
     EXPECT_FALSE(exists("Data/Guard.qvl"));
 }
 
+// An alert closed with Ask or Block chosen runs a pass and then shows the main window. When the
+// end is asked for during that pass it waits for the pass, and the window stays hidden.
+TEST_F(WholeProgram, AnAlertClosingWhileTheEndWaitsLeavesTheWindowHidden) {
+    twoAskedApplications();
+    ASSERT_FALSE(main().Visible());
+    ui::frmAlert* alert = nullptr;
+    for (forms::Form* f : forms::LoadedForms())
+        if (auto* a = dynamic_cast<ui::frmAlert*>(f)) alert = a;  // the newest, on top
+    ASSERT_NE(alert, nullptr);
+    ui::testing::chooseItem(alert->Combo, "Block");
+    engine::setDoEventsHandler([] {
+        engine::setDoEventsHandler([] { forms::DoEvents(); });
+        ui::RequestEnd();
+    });
+    ui::testing::click(alert->Label1);  // the close area
+    EXPECT_TRUE(ui::EndRequested());
+    EXPECT_FALSE(ui::Ending());
+    EXPECT_FALSE(main().Visible());
+    forms::advance(10);
+    EXPECT_TRUE(forms::ended());
+    EXPECT_FALSE(sim.isSuspended(300));
+    EXPECT_FALSE(sim.isSuspended(400));
+}
+
 TEST_F(WholeProgram, ASignalDuringTheSplashEndsWithoutOpeningTheStores) {
     forms::Default<ui::splash>().Show();
     forms::advance(101 * 30);
