@@ -19,6 +19,7 @@
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/windows_after_the_end.h"
 #include "ui/main/main_form.h"
+#include "ui/windows/frm_add.h"
 #include "ui/windows/frm_alert.h"
 #include "ui/windows/filter_window_set.h"
 #include "ui/windows/frm_applications.h"
@@ -233,28 +234,67 @@ TEST_F(WholeProgram, ASignalWhileTheMainWindowLoadsEndsAfterTheLoad) {
     EXPECT_FALSE(exists("Data/Guard.qvl"));
 }
 
-// An alert closed with Ask or Block chosen runs a pass and then shows the main window. When the
-// end is asked for during that pass it waits for the pass, and the window stays hidden.
-TEST_F(WholeProgram, AnAlertClosingWhileTheEndWaitsLeavesTheWindowHidden) {
-    twoAskedApplications();
-    ASSERT_FALSE(main().Visible());
-    ui::frmAlert* alert = nullptr;
-    for (forms::Form* f : forms::LoadedForms())
-        if (auto* a = dynamic_cast<ui::frmAlert*>(f)) alert = a;  // the newest, on top
-    ASSERT_NE(alert, nullptr);
-    ui::testing::chooseItem(alert->Combo, "Block");
-    engine::setDoEventsHandler([] {
-        engine::setDoEventsHandler([] { forms::DoEvents(); });
-        ui::RequestEnd();
-    });
-    ui::testing::click(alert->Label1);  // the close area
-    EXPECT_TRUE(ui::EndRequested());
-    EXPECT_FALSE(ui::Ending());
-    EXPECT_FALSE(main().Visible());
-    forms::advance(10);
-    EXPECT_TRUE(forms::ended());
-    EXPECT_FALSE(sim.isSuspended(300));
-    EXPECT_FALSE(sim.isSuspended(400));
+// A window that runs a pass as it closes and then shows the main window: an alert closed with
+// Block chosen, and the add-rule dialog storing a Block rule. When the end is asked for during
+// that pass it waits for it, and the main window stays hidden.
+TEST_F(WholeProgram, AWindowClosingWhileTheEndWaitsLeavesTheMainWindowHidden) {
+    struct Case {
+        const char* what;
+        bool alertsOpen;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"an alert", true,
+         [] {
+             ui::frmAlert* alert = nullptr;
+             for (forms::Form* f : forms::LoadedForms())
+                 if (auto* a = dynamic_cast<ui::frmAlert*>(f)) alert = a;  // the newest, on top
+             ASSERT_NE(alert, nullptr);
+             ui::testing::chooseItem(alert->Combo, "Block");
+             ui::testing::click(alert->Label1);  // the close area
+         }},
+        {"the add-rule dialog", false,
+         [this] {
+             ui::frmAdd& add = ui::OneWindow<ui::frmAdd>(main());
+             add.Show();
+             add.txtAddr.Text("C:\\Apps\\gamma.exe");
+             ui::testing::chooseItem(add.Combo, "Block");
+             ui::testing::click(add.cmdBlock);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.alertsOpen) {
+            twoAskedApplications();
+        } else {
+            startProgram();
+            forms::advance(300);
+        }
+        ASSERT_FALSE(main().Visible());
+        engine::setDoEventsHandler([] {
+            engine::setDoEventsHandler([] { forms::DoEvents(); });
+            ui::RequestEnd();
+        });
+        c.close();
+        EXPECT_TRUE(ui::EndRequested());
+        EXPECT_FALSE(ui::Ending());
+        EXPECT_FALSE(main().Visible());
+        forms::advance(10);
+        EXPECT_TRUE(forms::ended());
+        EXPECT_FALSE(sim.isSuspended(300));
+        EXPECT_FALSE(sim.isSuspended(400));
+
+        // The next run starts afresh.
+        forms::resetForms();
+        forms::resetRuntime();
+        ui::ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        engine::AskedApps().clear();
+        sim.removeProcess(300);
+        sim.removeProcess(400);
+        std::filesystem::remove(program_ / "Data/Firewall.exe");
+        layOut();
+    }
 }
 
 TEST_F(WholeProgram, ASignalDuringTheSplashEndsWithoutOpeningTheStores) {
