@@ -21,16 +21,16 @@ bool allDigits(std::string_view text) {
 }
 
 FilterAddResult addPort(FilterLists& lists, int list, std::string_view typed, FilterAddFrom from) {
-    if (typed.empty() && from == FilterAddFrom::Editor) return {};
+    if (typed.empty()) return refused(kNotANumber);
     if (from == FilterAddFrom::Editor && lists.hasText(list, typed)) return refused(kItemExists);
-    if (typed.empty() || !allDigits(typed) || !StorableFilterText(typed)) return refused(kNotANumber);
+    if (!allDigits(typed) || !StorableFilterText(typed)) return refused(kNotANumber);
     return addChecked(lists, list, std::string(typed), {});
 }
 
-FilterAddResult addAddress(FilterLists& lists, std::string_view typed, FilterAddFrom from) {
+FilterAddResult addAddress(FilterLists& lists, std::string_view typed) {
     const std::string text = base::Trim(typed);
-    if (text.empty() && from == FilterAddFrom::Editor) return {};
-    if (!text.empty() && lists.hasText(kRemoteAddressList, text)) return refused(kItemExists);
+    if (text.empty()) return refused(kNoAddressTyped);
+    if (lists.hasText(kRemoteAddressList, text)) return refused(kItemExists);
     if (!StorableFilterText(text)) return refused(kCannotResolve);
     const uint32_t address = ResolveAddress(text);
     if (address == kNoAddress) return refused(kCannotResolve);
@@ -42,7 +42,7 @@ FilterAddResult addAddress(FilterLists& lists, std::string_view typed, FilterAdd
 }  // namespace
 
 FilterAddResult AddFilterEntry(FilterLists& lists, int list, std::string_view typed, FilterAddFrom from) {
-    if (list == kRemoteAddressList) return addAddress(lists, typed, from);
+    if (list == kRemoteAddressList) return addAddress(lists, typed);
     if (list == kRemotePortList || list == kLocalPortList) return addPort(lists, list, typed, from);
     return {};
 }

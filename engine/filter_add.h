@@ -13,9 +13,9 @@ inline constexpr std::string_view kItemExists = "Item allready exists...";
 inline constexpr std::string_view kIpExists = "Ip address allready exists...";
 inline constexpr std::string_view kNotANumber = "Not a valid number...";
 inline constexpr std::string_view kCannotResolve = "Unable to resolve address...";
+inline constexpr std::string_view kNoAddressTyped = "Please enter an address...";
 
-// Who adds: the editor does nothing for an empty box and refuses a port it lists already; the
-// block dialog refuses an empty box and may list a port twice.
+// Who adds: the editor refuses a port it lists already; the block dialog may list a port twice.
 enum class FilterAddFrom { Editor, BlockDialog };
 
 struct FilterAddResult {
@@ -24,7 +24,8 @@ struct FilterAddResult {
 };
 
 // Adds the typed text to a list. An address is taken without blanks at its ends; one that is
-// empty or cannot be resolved is refused (kCannotResolve).
+// then empty is refused (kNoAddressTyped), and so is one that cannot be resolved
+// (kCannotResolve). An empty port is no number (kNotANumber).
 FilterAddResult AddFilterEntry(FilterLists& lists, int list, std::string_view typed, FilterAddFrom from);
 
 }  // namespace qv::engine

@@ -46,9 +46,10 @@ void closeMatchingRows(const std::vector<host::TcpRow>& rows, FilterState& s) {
                 AddPortLog(IpToString(row.remoteAddress), portText(row.localPort), portText(row.remotePort), *status,
                            base::TimeNow(), true);
         }
-        DoEvents();
-        // The switch, the lists and the boxes may have moved meanwhile.
-        if (!takeFilters(matcher)) return;
+        // Window messages run here, and in the box a refused close may show: the program's end
+        // may have been asked for meanwhile, or the switch, the lists and the boxes moved.
+        if (!s.stopped) DoEvents();
+        if (s.stopped || !takeFilters(matcher)) return;
     }
 }
 
@@ -75,7 +76,7 @@ FilterState& filterState() {
 
 void FilterPass() {
     FilterState& s = filterState();
-    if (s.running) return;
+    if (s.running || s.stopped) return;
     RunningFlag running(s.running);
     s.closed = false;
 
@@ -85,11 +86,14 @@ void FilterPass() {
     if (count != s.rowCount) {
         portWindow().RefreshNS();
         closeMatchingRows(rows, s);
+        if (s.stopped) return;
         s.rowCount = count;
     }
     watchIcmp(s);
     if (s.closed) portWindow().RefreshNS();
 }
+
+void StopFilterPasses() { filterState().stopped = true; }
 
 void ResetEchoSum() { filterState().echoSum = 0; }
 

@@ -7,7 +7,8 @@
 // echo counters moved.
 //
 // The pass works on its own copy of the table, so a poll pass run while it lets window messages
-// run cannot change the rows under it. A run asked for while one is running does nothing.
+// run cannot change the rows under it. A run asked for while one is running does nothing, and so
+// does every run once the program's end was asked for.
 #include <cstdint>
 
 namespace qv::engine {
@@ -18,11 +19,17 @@ struct FilterState {
     bool closed = false;    // the current (or last) run closed a connection
     uint32_t echoSum = 0;   // outgoing echo requests + echo replies last seen
     bool running = false;
+    bool stopped = false;   // the program is ending: no run any more
 };
 FilterState& filterState();
 
 // One run.
 void FilterPass();
+
+// The program's end was asked for: every later run returns at once, and the one running stops at
+// its next row (it lets window messages run after each connection it closes), touching no window
+// and closing nothing more. StopPasses and EndPasses (poll_pass.h) do this with the poll pass.
+void StopFilterPasses();
 
 // The open-port window's load: the next run adds an ICMP row whatever the counters are.
 void ResetEchoSum();

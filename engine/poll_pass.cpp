@@ -7,6 +7,7 @@
 #include "engine/alert_windows.h"
 #include "engine/connection_closer.h"
 #include "engine/engine_alerts.h"
+#include "engine/filter_pass.h"
 #include "engine/logs.h"
 #include "engine/main_window.h"
 #include "engine/netstat_parser.h"
@@ -192,7 +193,7 @@ bool TcpTableChanged(bool force) {
 
 void PollConnections(bool force) {
     PollState& s = pollState();
-    if (s.ended) return;
+    if (s.stopped) return;
     if (!TcpTableChanged(false) && !force) return;
     ++s.passesAsked;
     if (s.running) {
@@ -204,10 +205,18 @@ void PollConnections(bool force) {
     do {
         s.rerun = false;
         fullPass();
-    } while (s.rerun && !s.ended);
+    } while (s.rerun && !s.stopped);
 }
 
-void EndPasses() { pollState().ended = true; }
+void StopPasses() {
+    pollState().stopped = true;
+    StopFilterPasses();
+}
+
+void EndPasses() {
+    StopPasses();
+    pollState().ended = true;
+}
 bool PassesEnded() { return pollState().ended; }
 
 bool KillConnection(int index, std::string_view appPath, const ConnectionEndpoints& held) {

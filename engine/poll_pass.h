@@ -31,6 +31,7 @@ struct PollState {
     int lastRowCount = 0;     // row count seen by the last change test; 0 at start
     bool running = false;
     bool rerun = false;       // a pass was asked for while one ran: one more runs after it
+    bool stopped = false;     // the program's end was asked for: no pass begins any more
     bool ended = false;       // the program is ending: no pass runs any more
     // Full passes asked for (a moved row count or a force), begun, and run to their end; and the
     // number asked for when the last completed pass began: every request is met once that
@@ -50,6 +51,10 @@ bool TcpTableChanged(bool force);
 // true.
 void PollConnections(bool force);
 
+// The program's end was asked for: no pass (poll or filter) begins any more. A poll pass that is
+// running goes on to its end, but does not run again for what was asked for meanwhile; a filter
+// pass that is running stops at its next row.
+void StopPasses();
 // The program's end has begun: every later pass (poll or filter) returns at once, and a pass that
 // is running stops at its next message pump.
 void EndPasses();

@@ -7,13 +7,23 @@
 #include <filesystem>
 
 #include "app/loop_sources.h"
+#include "cipher/cipher_file.h"
+#include "engine/filter_pass.h"
+#include "engine/filter_windows.h"
+#include "engine/logs.h"
 #include "engine/process_control.h"
+#include "engine/ui_hooks.h"
+#include "platform/gui/window_observer.h"
 #include "platform/base/activation_socket.h"
 #include "tests/ui/input.h"
 #include "tests/ui/program_fixture.h"
+#include "tests/ui/windows_after_the_end.h"
 #include "ui/main/main_form.h"
+#include "ui/windows/frm_add.h"
 #include "ui/windows/frm_alert.h"
+#include "ui/windows/filter_window_set.h"
 #include "ui/windows/frm_applications.h"
+#include "ui/windows/frm_filter.h"
 #include "ui/windows/frm_graph.h"
 #include "ui/windows/one_window.h"
 #include "ui/windows/program_windows.h"
@@ -48,6 +58,7 @@ protected:
 
     ui::ProgramWindows windows_;
 };
+
 
 TEST_F(WholeProgram, EveryEndLetsGoOfTheProcessesItsOpenAlertsHold) {
     struct Way {
@@ -96,6 +107,192 @@ TEST_F(WholeProgram, EveryEndLetsGoOfTheProcessesItsOpenAlertsHold) {
         sim.removeProcess(300);
         sim.removeProcess(400);
         sim.setInternetState({true, host::kInternetLan});
+        layOut();
+    }
+}
+
+// The open-port window's filter pass lets window messages run after each connection it closes;
+// SIGTERM arrives there, after its first close. The end runs once, not under the pass: the pass
+// closes nothing more and no window is made after the end has begun, not even the filter editor
+// the person closed meanwhile, which the pass would have loaded again to read its lists.
+TEST_F(WholeProgram, AnEndAskedForWhileTheFilterPassLetsMessagesRunStopsThePass) {
+    const std::string filterText =
+        "[Main]\r\nFilter=True\r\nLog=False\r\n\r\n[RemP]\r\nActivate=1\r\nRemPcnt=1\r\nRemP_1=80\r\nchk_1=True\r\n"
+        "\r\n[Log]\r\nBlocked=1\r\n\r\n";
+    const host::TcpRow toPort80[] = {row(40001, 9, 80), row(40002, 10, 80), row(40003, 11, 80)};
+    const bool editorClosedMeanwhile[] = {false, true};
+    for (bool closeEditor : editorClosedMeanwhile) {
+        SCOPED_TRACE(closeEditor ? "the editor closed just before" : "the editor loaded");
+        for (const char* sealed : {"Conf/filter.exe", "Data/Firewall.exe"}) std::filesystem::remove(program_ / sealed);
+        const std::string filter = base::programFolder() + "\\Conf\\filter.ini";
+        ASSERT_TRUE(base::writeFileAtomic(filter, filterText));
+        cipher::CryptFile(filter, filter, ui::kDataFileKey, "");
+        const std::string rules = base::programFolder() + "\\Data\\Firewall.qvl";
+        ASSERT_TRUE(base::writeFileAtomic(rules, "[RULES]\r\nC:\\Apps\\web.exe=2\r\n"));
+        cipher::CryptFile(rules, rules, ui::kDataFileKey, "");
+        addApp(300, "C:\\Apps\\web.exe");
+        for (const host::TcpRow& r : toPort80) sim.addConnection(r, 300);
+        startProgram();
+        forms::advance(300);
+        windows_.showOpenPorts();
+
+        SignalSource signals;
+        ui::testing::WindowsAfterTheEnd late;
+        bool signalled = false;
+        bool endedUnderThePass = true;
+        engine::setDoEventsHandler([&] {
+            const bool first = engine::filterState().running && !signalled;
+            if (first) {
+                signalled = true;
+                auto* set = dynamic_cast<ui::FilterWindowSet*>(&engine::filterWindow());
+                ASSERT_NE(set, nullptr);
+                if (ui::frmfilter* editor = set->loadedFilter(); editor != nullptr && closeEditor)
+                    forms::Unload(*editor);
+                ::raise(SIGTERM);
+            }
+            forms::DoEvents();
+            if (first) endedUnderThePass = ui::Ending();
+        });
+        forms::advance(1);  // the open-port window's timer
+        ASSERT_TRUE(signalled);
+        EXPECT_FALSE(endedUnderThePass);
+        forms::advance(1000);
+        engine::setDoEventsHandler([] { forms::DoEvents(); });
+
+        EXPECT_TRUE(forms::ended());
+        EXPECT_EQ(sim.deletedConnections(), std::vector<host::TcpRow>{toPort80[0]});
+        EXPECT_EQ(late.seen, std::vector<std::string>{});
+        // Each store sealed once: opening it gives its plain text.
+        const std::pair<const char*, const char*> stores[] = {
+            {"Conf/filter.exe", "Conf/filter.ini"}, {"Data/Firewall.exe", "Data/Firewall.qvl"},
+            {"Data/Guard.exe", "Data/Guard.qvl"}};
+        for (const auto& [sealedName, plainName] : stores) {
+            SCOPED_TRACE(sealedName);
+            EXPECT_FALSE(exists(plainName));
+            auto sealed = base::readFile((program_ / sealedName).string());
+            ASSERT_TRUE(sealed);
+            cipher::CipherFileResult plain = cipher::DecodeCipherFile(*sealed, ui::kDataFileKey, "");
+            EXPECT_EQ(plain.code, 0);
+            EXPECT_FALSE(cipher::HasCipherFileMarker(plain.data));
+        }
+        auto filterSealed = base::readFile((program_ / "Conf/filter.exe").string());
+        ASSERT_TRUE(filterSealed);
+        EXPECT_EQ(cipher::DecodeCipherFile(*filterSealed, ui::kDataFileKey, "").data, filterText);
+
+        // The next run starts afresh.
+        forms::resetForms();
+        forms::resetRuntime();
+        ui::ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        engine::filterState() = engine::FilterState{};
+        sim = host::SimHost();
+        sim.setOwnProcess(2, 1);
+        sim.setInternetState({true, host::kInternetLan});
+        layOut();
+    }
+}
+
+// SIGTERM arrives while the main window loads (its log views let window messages run, a line at
+// a time): the end waits for the load, so it saves the options the user has, not the designer's
+// values the window holds before it has read them.
+TEST_F(WholeProgram, ASignalWhileTheMainWindowLoadsEndsAfterTheLoad) {
+    const std::string config = base::programFolder() + "\\Conf\\config.ini";
+    auto shipped = base::readFile(config);
+    ASSERT_TRUE(shipped);
+    std::string options = *shipped;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"Security=2", "Security=3"},
+                                   {"Sound=1", "Sound=0"}, {"Accept=1", "Accept=0"}}) {
+        const auto at = options.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        options.replace(at, from.size(), to);
+    }
+    ASSERT_TRUE(base::writeFileAtomic(config, options));
+    ASSERT_TRUE(base::makeDir(base::inProgramFolder("Logs")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(base::appendLine(engine::TrafficLogPath(), engine::LogLine("3:04:05 PM", "Outbound", "a line")));
+
+    SignalSource signals;
+    struct SignalAsTheMainWindowIsMade final : gui::WindowObserver {
+        SignalAsTheMainWindowIsMade() { gui::windows().setObserver(this); }
+        ~SignalAsTheMainWindowIsMade() override { gui::windows().setObserver(nullptr); }
+        void topLevelChanged(gui::HWnd, unsigned changes) override {
+            if ((changes & gui::change::kCreated) != 0 && ui::runningMain() != nullptr && !raised) {
+                raised = true;
+                ::raise(SIGTERM);
+            }
+        }
+        void surfaceChanged(gui::HWnd, const gfx::Region&) override {}
+        bool raised = false;
+    } signal;
+    startProgram();
+    ASSERT_TRUE(signal.raised);
+    forms::advance(1000);
+
+    EXPECT_TRUE(forms::ended());
+    EXPECT_EQ(base::readFile(config), options);
+    EXPECT_TRUE(exists("Data/Guard.exe"));
+    EXPECT_FALSE(exists("Data/Guard.qvl"));
+}
+
+// A window that runs a pass as it closes and then shows the main window: an alert closed with
+// Block chosen, and the add-rule dialog storing a Block rule. When the end is asked for during
+// that pass it waits for it, and the main window stays hidden.
+TEST_F(WholeProgram, AWindowClosingWhileTheEndWaitsLeavesTheMainWindowHidden) {
+    struct Case {
+        const char* what;
+        bool alertsOpen;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"an alert", true,
+         [] {
+             ui::frmAlert* alert = nullptr;
+             for (forms::Form* f : forms::LoadedForms())
+                 if (auto* a = dynamic_cast<ui::frmAlert*>(f)) alert = a;  // the newest, on top
+             ASSERT_NE(alert, nullptr);
+             ui::testing::chooseItem(alert->Combo, "Block");
+             ui::testing::click(alert->Label1);  // the close area
+         }},
+        {"the add-rule dialog", false,
+         [this] {
+             ui::frmAdd& add = ui::OneWindow<ui::frmAdd>(main());
+             add.Show();
+             add.txtAddr.Text("C:\\Apps\\gamma.exe");
+             ui::testing::chooseItem(add.Combo, "Block");
+             ui::testing::click(add.cmdBlock);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.alertsOpen) {
+            twoAskedApplications();
+        } else {
+            startProgram();
+            forms::advance(300);
+        }
+        ASSERT_FALSE(main().Visible());
+        engine::setDoEventsHandler([] {
+            engine::setDoEventsHandler([] { forms::DoEvents(); });
+            ui::RequestEnd();
+        });
+        c.close();
+        EXPECT_TRUE(ui::EndRequested());
+        EXPECT_FALSE(ui::Ending());
+        EXPECT_FALSE(main().Visible());
+        forms::advance(10);
+        EXPECT_TRUE(forms::ended());
+        EXPECT_FALSE(sim.isSuspended(300));
+        EXPECT_FALSE(sim.isSuspended(400));
+
+        // The next run starts afresh.
+        forms::resetForms();
+        forms::resetRuntime();
+        ui::ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        engine::AskedApps().clear();
+        sim.removeProcess(300);
+        sim.removeProcess(400);
+        std::filesystem::remove(program_ / "Data/Firewall.exe");
         layOut();
     }
 }

@@ -13,8 +13,15 @@ namespace qv::engine::test {
 struct FakeFilterWindow : FilterWindow {
     bool filtering = true;
     FilterLists lists;
-    bool Filtering() override { return filtering; }
-    const FilterLists& lvwFilter() override { return lists; }
+    int reads = 0;  // of the switch or the lists
+    bool Filtering() override {
+        ++reads;
+        return filtering;
+    }
+    const FilterLists& lvwFilter() override {
+        ++reads;
+        return lists;
+    }
 };
 
 struct FakePortWindow : PortWindow {

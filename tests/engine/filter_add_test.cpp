@@ -24,7 +24,7 @@ TEST(FilterAddTest, EntriesAreCheckedResolvedAndRefusedAsTheyShouldBe) {
         From from;
         int list;
         std::string typed;
-        std::string_view message;  // "" with added: added; "" without: nothing happened
+        std::string_view message;  // why it was refused; "" when added
         bool added = false;
         FilterEntry entry{};       // the entry added
     };
@@ -37,8 +37,8 @@ TEST(FilterAddTest, EntriesAreCheckedResolvedAndRefusedAsTheyShouldBe) {
         {From::Editor, kRemoteAddressList, "no-such.test", kCannotResolve},
         {From::Editor, kRemoteAddressList, "255.255.255.255", kCannotResolve},
         {From::Editor, kRemoteAddressList, "web.test\r\n", kCannotResolve},
-        {From::Editor, kRemoteAddressList, "", ""},
-        {From::Editor, kRemoteAddressList, "   ", ""},
+        {From::Editor, kRemoteAddressList, "", kNoAddressTyped},
+        {From::Editor, kRemoteAddressList, "   ", kNoAddressTyped},
         {From::Editor, kRemotePortList, "443", "", true, {"443", "", true}},
         {From::Editor, kRemotePortList, "80", kItemExists},
         {From::Editor, kLocalPortList, "80", "", true, {"80", "", true}},
@@ -46,12 +46,13 @@ TEST(FilterAddTest, EntriesAreCheckedResolvedAndRefusedAsTheyShouldBe) {
         {From::Editor, kRemotePortList, " 80", kNotANumber},
         {From::Editor, kRemotePortList, "8o", kNotANumber},
         {From::Editor, kRemotePortList, longPort, kNotANumber},
-        {From::Editor, kRemotePortList, "", ""},
+        {From::Editor, kRemotePortList, "", kNotANumber},
         {From::BlockDialog, kRemoteAddressList, "web.test", "", true, {"web.test", "10.0.0.80", true}},
         {From::BlockDialog, kRemoteAddressList, "mail.test", kItemExists},
         {From::BlockDialog, kRemoteAddressList, "alias.test", kIpExists},
         {From::BlockDialog, kRemoteAddressList, "no-such.test", kCannotResolve},
-        {From::BlockDialog, kRemoteAddressList, "", kCannotResolve},
+        {From::BlockDialog, kRemoteAddressList, "", kNoAddressTyped},
+        {From::BlockDialog, kRemoteAddressList, "  ", kNoAddressTyped},
         {From::BlockDialog, kRemotePortList, "80", "", true, {"80", "", true}},
         {From::BlockDialog, kRemotePortList, "x", kNotANumber},
         {From::BlockDialog, kLocalPortList, "", kNotANumber},

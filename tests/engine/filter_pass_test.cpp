@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/connection_closer.h"
 #include "engine/filter_matcher.h"
 #include "engine/poll_pass.h"
@@ -191,6 +193,74 @@ TEST_F(FilterPassTest, ChangesMadeWhileMessagesRunHoldForTheRestOfThePass) {
     });
     FilterPass();
     EXPECT_EQ(sim.deletedConnections(), (std::vector<host::TcpRow>{row(1044, 9, 80), row(1046, 11, 443)}));
+}
+
+// The program's end comes while the pass lets window messages run after its first close, or in
+// the box that tells of a refused close: the pass stops there, closing nothing more and reaching
+// no window, and no later run does anything.
+TEST_F(FilterPassTest, ThePassStopsWhereTheProgramsEndReachesIt) {
+    struct Case {
+        const char* name;
+        bool canClose;
+        std::function<void()> end;
+        std::vector<host::TcpRow> closed;
+    };
+    const Case cases[] = {
+        {"the end asked for while messages run", true, [] { StopFilterPasses(); }, {row(1044, 9, 80)}},
+        {"the end begun while messages run", true, [] { EndPasses(); }, {row(1044, 9, 80)}},
+        {"the end begun in the box of a refused close", false, [] { EndPasses(); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startRun();
+        sim = host::SimHost();
+        sim.setCanDeleteConnections(c.canClose);
+        host::IcmpStats echoes;
+        echoes.out.echos = 3;  // a run that went on would add an ICMP row
+        sim.setIcmpStatistics(echoes);
+        window.lvwLog.clear();
+        filter.lists = FilterLists();
+        addEntry(kRemotePortList, "80");
+        connect(300, 1044, 9, 80);
+        connect(300, 1045, 10, 80);
+        connect(300, 1046, 11, 80);
+        int pumps = 0;
+        int readsAtTheEnd = -1, refreshesAtTheEnd = -1;
+        auto endHere = [&] {
+            if (readsAtTheEnd >= 0) return;
+            c.end();
+            readsAtTheEnd = filter.reads;
+            refreshesAtTheEnd = port.refreshes;
+        };
+        setDoEventsHandler([&] {
+            ++pumps;
+            endHere();
+        });
+        setMsgBoxHandler([&](const std::string&, const std::string&, int) {
+            endHere();
+            return kIdOk;
+        });
+
+        FilterPass();
+        ASSERT_GE(readsAtTheEnd, 0) << "the end came";
+        EXPECT_EQ(sim.deletedConnections(), c.closed);
+        EXPECT_EQ(pumps, c.canClose ? 1 : 0);
+        EXPECT_EQ(filter.reads, readsAtTheEnd);
+        EXPECT_EQ(port.refreshes, refreshesAtTheEnd);
+        std::vector<PortLogRow> logged;
+        for (const host::TcpRow& r : c.closed) logged.push_back(blockedRow(r, kBlockedRemotePort));
+        EXPECT_EQ(window.lvwLog, logged);
+        EXPECT_FALSE(filterState().running);
+
+        // Later runs, a new connection among them, do nothing at all.
+        connect(300, 1047, 12, 80);
+        FilterPass();
+        FilterPass();
+        EXPECT_EQ(sim.deletedConnections(), c.closed);
+        EXPECT_EQ(filter.reads, readsAtTheEnd);
+        EXPECT_EQ(port.refreshes, refreshesAtTheEnd);
+        EXPECT_EQ(window.lvwLog, logged);
+    }
 }
 
 TEST_F(FilterPassTest, EveryRowOfALargeTableIsWalked) {

@@ -15,7 +15,8 @@ void toFront(const forms::Form& form) {
 }  // namespace
 
 void ActivateRunningCopy() {
-    if (Ending()) return;
+    // The end is coming (it may wait for a pass): the window would only go again.
+    if (EndRequested() || Ending()) return;
     if (frmMain* main = runningMain(); main != nullptr && main->loaded()) {
         main->Visible(true);
         toFront(*main);

@@ -60,6 +60,10 @@ public:
     void Form_MouseMove(int /*Button*/, int /*Shift*/, float X, float Y) override { drag_.MouseMove(X, Y); }
     void Form_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) override { drag_.MouseUp(); }
 
+    // While Form_Load runs: its log views and statistics let window messages run, and an end
+    // asked for meanwhile waits for it (it saves the options the load reads).
+    bool loading() const { return loading_; }
+
     // Options file and menu marks.
     void loadset();
     void saveset();
@@ -331,6 +335,7 @@ private:
 
     std::string Section, Key, Value;
     bool readErrorShown_ = false;  // the read error box shows once per loadset
+    bool loading_ = false;
     bool inPermissionClick_ = false;
     FormDrag drag_{*this, *this};
 

@@ -9,6 +9,7 @@
 #include "engine/conf.h"
 #include "engine/main_window.h"
 #include "engine/poll_pass.h"
+#include "engine/running_flag.h"
 #include "engine/stores.h"
 #include "platform/base/clock.h"
 #include "platform/base/convert.h"
@@ -72,6 +73,7 @@ void frmMain::Form_Initialize() {
 void frmMain::Form_Load() {
     // Whether another copy runs over this program folder was settled before the folder was
     // touched; a second copy never gets this far.
+    engine::RunningFlag loading(loading_);
     makeViews();
     if (ilTray.Count() >= 10) SysTray.TrayIcon(ilTray(10).Picture);
     LogTrafficx();
@@ -127,9 +129,10 @@ void frmMain::Timer10_Timer() {
 void frmMain::Timer11_Timer() {
     Timer11.Enabled(false);
     base::makeDir(base::inProgramFolder("Logs"));
-    // Online, the check closes itself as it loads; only a window still loaded is shown.
+    // Online, the check closes itself as it loads; only a window still loaded is shown. Offline,
+    // No in its question ends the program from inside its load: then nothing is shown.
     MainForm& check = forms::Default<MainForm>();
-    if (check.loaded()) check.Show();
+    if (check.loaded() && !Ending()) check.Show();
 }
 
 void frmMain::Pause(double seconds) {

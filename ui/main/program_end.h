@@ -9,9 +9,10 @@ namespace qv::ui {
 
 class frmMain;
 
-// Asks for the end. It runs at once, unless a poll pass or a cipher call is half done below the
-// caller (their message pumps let the request in): then a 10 ms timer of the loop runs it as
-// soon as they have returned.
+// Asks for the end. It runs at once, unless a poll pass, a filter pass, a cipher call or the main
+// window's load is half done below the caller (their message pumps let the request in): then a
+// 10 ms timer of the loop runs it as soon as they have returned. From the request on no pass
+// begins, and a filter pass half done stops at its next row.
 void RequestEnd();
 bool EndRequested();
 // What the end must not leave undone when no window can take part any more (the display went

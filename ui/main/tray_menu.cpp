@@ -10,9 +10,12 @@
 namespace qv::ui {
 
 void frmMain::trayClicked() {
-    if (Ending()) return;  // the end has begun: a click starts nothing
+    // Once the end is asked for a click starts nothing; nor does one whose pass let the request
+    // in (the end waits for that pass, not for a menu or the window).
+    if (EndRequested() || Ending()) return;
     if (Check13.Value() == 1) {
         engine::PollConnections(true);
+        if (EndRequested()) return;
         PopupMenu(mnuPop);
     } else {
         showWithApplications();
@@ -23,6 +26,7 @@ void frmMain::trayClicked() {
 // machine whose connection count stays as it is runs none: the window is shown first, then the
 // forced pass fills its list with what runs now.
 void frmMain::showWithApplications() {
+    if (EndRequested() || Ending()) return;
     Visible(true);
     engine::PollConnections(true);
 }

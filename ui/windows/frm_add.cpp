@@ -9,6 +9,7 @@
 #include "platform/base/text.h"
 #include "platform/forms/msgbox.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/program_end.h"
 #include "ui/main/window_shape.h"
 
 namespace qv::ui {
@@ -68,7 +69,8 @@ void frmAdd::cmdBlock_Click() {
         rules.Value(action->value);
         if (action->forcePass) engine::PollConnections(true);
     }
-    main_.Visible(true);
+    // An end asked for during the pass above waits for it: the window would only go again.
+    if (!EndRequested()) main_.Visible(true);
     forms::Unload(*this);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/forms/msgbox.h"
 #include "platform/gui/sound.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/program_end.h"
 #include "ui/main/run_state.h"
 #include "ui/main/window_shape.h"
 #include "ui/windows/statistics_request.h"
@@ -84,7 +85,8 @@ void frmAlert::Form_Unload(int& /*Cancel*/) {
     }
 
     if (alertMarker() != "1") clearAlertMarker();
-    main_.Visible(true);
+    // An end asked for during the pass above waits for it: the window would only go again.
+    if (!EndRequested()) main_.Visible(true);
 }
 
 engine::AlertProcess& frmAlert::alertProcess() {

@@ -13,6 +13,8 @@
 #include "tests/ui/input.h"
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/recording_companions.h"
+#include "tests/ui/windows_after_the_end.h"
+#include "ui/main/activation.h"
 #include "ui/main/frm_ads.h"
 #include "ui/main/main_form.h"
 
@@ -263,6 +265,20 @@ TEST_F(LifeCycle, TheEndDropsInputToEveryWindowBeforeItSealsTheStores) {
     EXPECT_TRUE(exists("Data/Guard.exe"));
 }
 
+// Offline, the start-up step's connection check asks whether to go on; No ends the program from
+// inside the check's load, and the step then shows no window, the check's least of all.
+TEST_F(LifeCycle, NoToTheConnectionCheckEndsTheProgramWithoutShowingTheCheck) {
+    sim.setInternetState({false, 0});
+    prompter_.answers = {forms::vbNo};
+    startProgram();
+    testing::WindowsAfterTheEnd late;
+    forms::advance(50);  // the start-up step
+    ASSERT_EQ(prompter_.boxes.size(), 1u);
+    EXPECT_TRUE(forms::ended());
+    EXPECT_TRUE(exists("Data/Guard.exe"));
+    EXPECT_EQ(late.seen, std::vector<std::string>{});
+}
+
 TEST_F(LifeCycle, TheBannerLengthensTheRunningMainWindowsTimer13) {
     startProgram();
     frmAds& ads = forms::New<frmAds>();
@@ -299,6 +315,70 @@ TEST_F(LifeCycle, TheEndRunsOnceAndWaitsForAPassItInterrupts) {
     engine::PollConnections(true);
     EXPECT_TRUE(exists("Data/Guard.qvl"));
     EXPECT_FALSE(exists("Data/Guard.exe"));
+}
+
+// On a busy machine a pass can last longer than Timer1's interval, and the table moves meanwhile:
+// Timer1 asks for another pass while one runs. Once the end is asked for no pass begins any more,
+// so the end comes right after the pass it waited for.
+TEST_F(LifeCycle, NoPassBeginsOnceTheEndIsAskedFor) {
+    startProgram();
+    forms::advance(300);
+    int pumps = 0;
+    engine::setDoEventsHandler([&] {
+        ++pumps;
+        if (pumps == 1) RequestEnd();
+        if (pumps <= 6) connect(300, static_cast<uint16_t>(1100 + pumps), 9, 80);
+        forms::advance(250);
+    });
+    connect(300, 1051, 9, 80);
+    const uint64_t begun = engine::pollState().passesBegun;
+    engine::PollConnections(false);
+    engine::setDoEventsHandler([] { forms::DoEvents(); });
+    EXPECT_EQ(engine::pollState().passesBegun, begun + 1);
+    forms::advance(10);
+    EXPECT_TRUE(Ending());
+    EXPECT_EQ(engine::pollState().passesBegun, begun + 1);
+}
+
+// The end is asked for during a pass and waits for it. What asks for a window meanwhile opens
+// nothing: the tray click whose own pass let the request in, and a later start asking this copy
+// to come forward.
+TEST_F(LifeCycle, WhatAsksForAWindowWhileTheEndWaitsOpensNothing) {
+    struct Case {
+        const char* what;
+        int check13;
+        std::function<void()> duringThePass;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a tray click that opens the menu", 1, {}, [this] { testing::trayClick(main().SysTray); }},
+        {"a tray click that shows the window", 0, {}, [this] { testing::trayClick(main().SysTray); }},
+        {"a later start", 0, [] { ActivateRunningCopy(); }, [] { engine::PollConnections(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        forms::resetForms();
+        forms::resetRuntime();
+        ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        layOut();
+        startProgram();
+        forms::advance(300);
+        main().Check13.Value(c.check13);
+        testing::PopupAnswers popups;
+        engine::setDoEventsHandler([&c] {
+            engine::setDoEventsHandler([] { forms::DoEvents(); });
+            RequestEnd();
+            if (c.duringThePass) c.duringThePass();
+        });
+        c.act();
+        EXPECT_EQ(popups.opened, std::vector<std::string>{});
+        EXPECT_FALSE(main().Visible());
+        EXPECT_TRUE(EndRequested());
+        EXPECT_FALSE(Ending());
+        forms::advance(10);
+        EXPECT_TRUE(Ending());
+    }
 }
 
 TEST_F(LifeCycle, AStoreThatCannotBeDecryptedIsSetAsideNotOverwritten) {

@@ -73,7 +73,7 @@ TEST_F(FilterEditor, LoadingReadsTheListsTheSwitchesAndTheMainWindowsBoxesFromTh
     EXPECT_EQ(editor.isButton1.Caption(), "");
 }
 
-TEST_F(FilterEditor, AddTakesWhatIsTypedAndRefusesDuplicatesNonDigitsAndAddressesThatDoNotResolve) {
+TEST_F(FilterEditor, AddTakesWhatIsTypedAndRefusesEmptyBoxesDuplicatesNonDigitsAndAddressesThatDoNotResolve) {
     sim.addName("other.example", host::rowAddress(10, 0, 0, 25));
     struct Case {
         int list;
@@ -89,14 +89,16 @@ TEST_F(FilterEditor, AddTakesWhatIsTypedAndRefusesDuplicatesNonDigitsAndAddresse
         {0, "other.example", std::string(engine::kIpExists), kAddresses, ""},
         {0, "10.0.0.25", std::string(engine::kIpExists), kAddresses, ""},
         {0, "nowhere.example", std::string(engine::kCannotResolve), kAddresses, ""},
-        {0, "", "", kAddresses, ""},
+        {0, "", std::string(engine::kNoAddressTyped), kAddresses, ""},
+        {0, "   ", std::string(engine::kNoAddressTyped), kAddresses, ""},
         {1, "443", "", plus(kRemotePorts, std::string("[x] 443")), ""},
         {1, "6667", std::string(engine::kItemExists), kRemotePorts, ""},
         {1, "8o", std::string(engine::kNotANumber), kRemotePorts, ""},
         {1, "-1", std::string(engine::kNotANumber), kRemotePorts, ""},
         {1, " 80", std::string(engine::kNotANumber), kRemotePorts, ""},
         {2, "99999", "", plus(kLocalPorts, std::string("[x] 99999")), ""},
-        {2, "", "", kLocalPorts, ""},
+        {1, "", std::string(engine::kNotANumber), kRemotePorts, ""},
+        {2, "", std::string(engine::kNotANumber), kLocalPorts, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.list) + " \"" + c.typed + "\"");
@@ -125,7 +127,8 @@ TEST_F(FilterEditor, TheBlockDialogAddsToTheEditorsListsAndStaysOpenOnARefusal) 
         {0, "mail.example", std::string(engine::kItemExists), kAddresses},
         {0, "10.0.0.25", std::string(engine::kIpExists), kAddresses},
         {0, "nowhere.example", std::string(engine::kCannotResolve), kAddresses},
-        {0, "", std::string(engine::kCannotResolve), kAddresses},
+        {0, "", std::string(engine::kNoAddressTyped), kAddresses},
+        {0, "   ", std::string(engine::kNoAddressTyped), kAddresses},
         // A port may stand twice in a list.
         {1, "80", "", plus(kRemotePorts, std::string("[x] 80"))},
         {1, "8o", std::string(engine::kNotANumber), kRemotePorts},
