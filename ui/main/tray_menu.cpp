@@ -24,11 +24,13 @@ void frmMain::trayClicked() {
 
 // The application list is refilled only by a pass that runs while the window is visible, and a
 // machine whose connection count stays as it is runs none: the window is shown first, then the
-// forced pass fills its list with what runs now.
+// forced pass fills its list with what runs now. An end asked for while that pass let messages
+// run takes the window away again.
 void frmMain::showWithApplications() {
     if (EndRequested() || Ending()) return;
     Visible(true);
     engine::PollConnections(true);
+    if (EndRequested()) Visible(false);
 }
 
 void frmMain::SysTray_MouseUp(int& /*Button*/, std::int32_t& /*id*/) { trayClicked(); }
