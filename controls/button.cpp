@@ -22,6 +22,7 @@ isButton::~isButton() {
     live_.reset();
     hook_.sc_Terminate();
     if (tooltip_ != 0 && gui::windows().isWindow(tooltip_)) gui::windows().destroyWindow(tooltip_);
+    destroyAbout();
 }
 
 void isButton::UserControl_Initialize() { *live_ = true; }
@@ -29,6 +30,7 @@ void isButton::UserControl_Initialize() { *live_ = true; }
 void isButton::UserControl_Terminate() {
     hook_.sc_Terminate();
     RemoveToolTip();
+    destroyAbout();
     *live_ = false;
 }
 

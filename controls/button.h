@@ -38,6 +38,9 @@ public:
     // false without a device context or an icon.
     bool PaintIconGrayscale(gfx::DeviceContext* dc, std::uint32_t iconHandle, int x = 0, int y = 0, int height = 0,
                             int width = 0);
+    // Shows the About box: a topmost window of its own with the control's name, its version
+    // and a Close face; a click on the box hides it again. Nothing in the program calls it.
+    void About();
     // Repaints by Style and ButtonState.
     void Refresh();
     std::string Version() const { return kVersion; }
@@ -110,6 +113,8 @@ public:
     unsigned textFlags() const { return textFlags_; }
     int textInset() const { return textInset_; }
     const MessageHook& hook() const { return hook_; }
+    // The About box's window, 0 until About first shows it.
+    gui::HWnd aboutWindow() const { return about_; }
 
     // Its window, a child of the host's, which its hook and tooltip work on; a button sited
     // before the window came is hooked as it comes.
@@ -164,6 +169,10 @@ private:
     bool DrawThemedButton();
     void paintLook(LookSurface& surface, int style);
     LookInputs lookInputs() const;
+    // The About box: its style at rest, kept when a new control is made; its window goes with
+    // the control.
+    void saveAboutStyle();
+    void destroyAbout();
     // Notify, then repaint (or lay out and repaint): the side effects of most setters.
     void repaintAfterSet(const std::string& name);
     void layOutAfterSet(const std::string& name);
@@ -181,6 +190,8 @@ private:
     gui::HWnd tooltip_ = 0;
     gui::ToolInfo toolInfo_;
     bool tipTextTaken_ = false;  // the host's tooltip text is in the control's keeping
+    std::uint32_t aboutStyle_ = 0;  // the About box's saved window style
+    gui::HWnd about_ = 0;
 
     // Layout and paint fields.
     gfx::Rect captionRect_;

@@ -198,6 +198,7 @@ void isButton::UserControl_InitProperties() {
     captionAlign_ = 0;
     iconAlign_ = 1;
     textInset_ = 4;
+    saveAboutStyle();
     // A control made at run time (none saved for it) works as a loaded one does.
     setUpHook();
 }

@@ -25,9 +25,8 @@ void drawGlyph(gfx::DeviceContext& dc, const Rect& face, const char* const (&row
 }
 
 // The caption bar, less the line of face colour under it.
-Rect captionBar(const Form& form, int width) {
-    const int border = form.borderPixels(), caption = form.captionPixels();
-    return {border, border, width - border, border + caption - 1};
+Rect captionBar(const FrameLook& look, int width) {
+    return {look.border, look.border, width - look.border, look.border + look.caption - 1};
 }
 
 // The title-bar buttons: two pixels in from the bar's ends, a little narrower than the bar is high.
@@ -62,24 +61,34 @@ std::uint32_t windowExStyle(const Form& form) {
     return s;
 }
 
-gui::Insets frameInsetsOf(const Form& form) {
-    const int border = form.borderPixels();
-    return gui::Insets{border, border + form.captionPixels(), border, border};
+FrameLook frameLookOf(const Form& form) {
+    const int style = form.BorderStyle();
+    return FrameLook{form.borderPixels(), form.captionPixels(), form.ControlBox(),
+                     form.ControlBox() && (style == 1 || style == 2), form.Caption()};
 }
 
+gui::Insets frameInsetsOf(const FrameLook& look) {
+    return gui::Insets{look.border, look.border + look.caption, look.border, look.border};
+}
+
+gui::Insets frameInsetsOf(const Form& form) { return frameInsetsOf(frameLookOf(form)); }
+
 void drawWindowFrame(gfx::DeviceContext& dc, const Form& form, int width, int height, bool active) {
-    const int style = form.BorderStyle();
-    if (style == 0) return;
+    drawWindowFrame(dc, frameLookOf(form), width, height, active);
+}
+
+void drawWindowFrame(gfx::DeviceContext& dc, const FrameLook& look, int width, int height, bool active) {
+    if (look.border == 0 && look.caption == 0) return;
     Rect rc{0, 0, width, height};
     dc.fillRect(rc, Brush::solid(sys(active ? gfx::kColourActiveBorder : gfx::kColourInactiveBorder)));
     dc.drawEdge(rc, gfx::edge::kRaised, gfx::edge::kRect | gfx::edge::kAdjust);
-    const Rect bar = captionBar(form, width);
+    const Rect bar = captionBar(look, width);
     if (bar.isEmpty()) return;
     dc.gradientColumns(sys(active ? gfx::kColourActiveCaption : gfx::kColourInactiveCaption),
                        sys(active ? gfx::kColourGradientActiveCaption : gfx::kColourGradientInactiveCaption),
                        bar.left, bar.top, bar.right - 1, bar.bottom);
     int buttonsLeft = bar.right;
-    if (form.ControlBox()) {
+    if (look.closeBox) {
         const TitleButtons tb = titleButtons(bar);
         auto button = [&](int right, auto& glyph) {
             Rect face{right - tb.faceWidth, bar.top + 2, right, bar.top + 2 + tb.faceHeight};
@@ -89,7 +98,7 @@ void drawWindowFrame(gfx::DeviceContext& dc, const Form& form, int width, int he
             return face.left;
         };
         buttonsLeft = button(tb.close.right, kClose) - 2;
-        if (style == 1 || style == 2) {
+        if (look.minMaxBoxes) {
             buttonsLeft = button(buttonsLeft, kMaximise);
             buttonsLeft = button(buttonsLeft, kMinimise) - 2;
         }
@@ -97,13 +106,13 @@ void drawWindowFrame(gfx::DeviceContext& dc, const Form& form, int width, int he
     // The caption is in the system's bold caption font, whatever the form's own font.
     dc.selectFont(gfx::Font{"MS Sans Serif", 8.25, true});
     Rect text{bar.left + 3, bar.top, buttonsLeft - 2, bar.bottom};
-    drawCaption(dc, form.Caption(), text, dt::kLeft | dt::kVCenter | dt::kSingleLine | dt::kNoPrefix,
+    drawCaption(dc, look.text, text, dt::kLeft | dt::kVCenter | dt::kSingleLine | dt::kNoPrefix,
                 sys(active ? gfx::kColourCaptionText : gfx::kColourInactiveCaptionText), true);
 }
 
 FramePart framePartAt(const Form& form, int width, gfx::Point p) {
     if (form.BorderStyle() == 0) return FramePart::None;
-    const Rect bar = captionBar(form, width);
+    const Rect bar = captionBar(frameLookOf(form), width);
     if (!bar.contains(p.x, p.y)) return FramePart::None;
     if (form.ControlBox() && titleButtons(bar).close.contains(p.x, p.y)) return FramePart::Close;
     return FramePart::Caption;
