@@ -232,8 +232,9 @@ public:
     int cursorShape() const { return cursorShape_; }
 
     // Runs what is pending now: the messages posted before the call, then WM_PAINT for every
-    // visible window marked for it, then each timer that is due once. May be called from
-    // inside any handler, nested; messages posted meanwhile wait for the next call.
+    // visible window marked for it, then each timer that is due once; when pixels changed, the
+    // observer then hears surfacesPainted. May be called from inside any handler, nested;
+    // messages posted meanwhile wait for the next call.
     void doEvents();
     // Lets the loop run for ms on the platform clock. On a fake clock the clock is moved
     // forward fire by fire: every timer fire due on the way happens, in time order, with the
@@ -404,6 +405,7 @@ private:
     std::vector<std::pair<int, std::function<bool()>>> waitHooks_;
     int nextWaitHook_ = 1;
     WindowObserver* observer_ = nullptr;
+    bool surfacesChanged_ = false;  // since the observer last heard surfacesPainted
     int cursorShape_ = 0;
 
     TimerQueue timers_;
