@@ -302,8 +302,13 @@ public:
     // The top-level window the person works in.
     HWnd activeWindow() const { return active_; }
     // Brings the top-level window of hwnd to the top of its band and activates it
-    // (WM_ACTIVATE), moving the focus into it.
+    // (WM_ACTIVATE), moving the focus into it: back to the window in it that had the focus
+    // when the person turned elsewhere (another window or program), or to the window itself.
     bool setForegroundWindow(HWnd hwnd);
+    // The person turned to another program: the active window hears WM_ACTIVATE with
+    // WA_INACTIVE, the focus window WM_KILLFOCUS (towards no window of ours), and neither is
+    // left. Activating the window again gives the focus back to the window that had it.
+    void deactivate();
     // The tab order of a top-level window: its visible, enabled descendants with WS_TABSTOP,
     // by tab index (the order created unless set).
     bool setTabIndex(HWnd hwnd, int index);
@@ -374,6 +379,8 @@ private:
     bool idleStep(const std::function<void()>& idle);
     LResult runChain(Frame& f, std::size_t from, MessageId msg, WParam w, LParam l);
     void activate(HWnd top);
+    // Remembers the focus window for when its top-level window is activated again.
+    void keepFocusFor(HWnd focus);
     WParam mouseKeyState() const;
     void postMouse(HWnd target, MessageId msg);
     void paintPending();

@@ -180,6 +180,13 @@ bool X11Presenter::beforeSleep() {
     return true;
 }
 
+bool X11Presenter::focusIsOurs() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(conn_->display(), &focus, &revert);
+    return byXid(focus) != nullptr;
+}
+
 void X11Presenter::readEvents() {
     ::Display* dpy = conn_->display();
     XEventsQueued(dpy, QueuedAfterReading);
@@ -233,11 +240,17 @@ bool X11Presenter::dispatch(XEvent& e) {
                 return false;
             const bool in = e.type == FocusIn;
             text_->focus(w->xid(), in);
-            if (in && ws_.activeWindow() != top && w->kind() != PresentedWindow::Kind::Popup) {
-                followingFocus_ = true;
+            if (w->kind() == PresentedWindow::Kind::Popup) return true;
+            followingFocus_ = true;
+            if (in && ws_.activeWindow() != top) {
                 ws_.setForegroundWindow(top);
-                followingFocus_ = false;
+            } else if (!in && ws_.activeWindow() == top && !focusIsOurs()) {
+                // The person turned to another program. (Focus moving to another of our
+                // windows is that window's FocusIn; leaving a window the program has already
+                // left for another is nothing.)
+                ws_.deactivate();
             }
+            followingFocus_ = false;
             return true;
         }
         default: return input_->handle(e) && e.type != MotionNotify;

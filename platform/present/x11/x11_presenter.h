@@ -68,6 +68,8 @@ private:
     bool beforeSleep();
     // Copies what changed of every window to the screen and sends it on its way.
     void showDamage();
+    // Whether the display's keyboard focus is on one of the program's windows.
+    bool focusIsOurs() const;
     void readEvents();
     // True for input that may move the capture or the focus.
     bool dispatch(_XEvent& e);
@@ -90,7 +92,7 @@ private:
     int cursor_ = 0;
     gui::HWnd grabFor_ = 0;  // the top-level window of the capture
     bool exposed_ = false;  // an Expose came in the events being read
-    bool followingFocus_ = false;  // activating a window because the display focused it
+    bool followingFocus_ = false;  // (de)activating a window because the display's focus moved
 };
 
 }  // namespace qv::present::x11
