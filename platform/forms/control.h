@@ -117,6 +117,9 @@ public:
     Event<int, int, float, float> MouseDown;  // Button, Shift, X, Y
     Event<int, int, float, float> MouseMove;
     Event<int, int, float, float> MouseUp;
+    // The control's window gained or lost the keyboard focus.
+    Event<> GotFocus;
+    Event<> LostFocus;
 
     // Input reaching the control from its window's messages (or from a test); the defaults
     // raise the events above. X and Y are twips within the control.

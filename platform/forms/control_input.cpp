@@ -81,15 +81,21 @@ gui::LResult Control::windowProc(gui::HWnd hwnd, gui::MessageId msg, gui::WParam
                 return 0;
             keyPress(static_cast<int>(w));
             return 0;
-        case gui::WM_SETFOCUS:
+        case gui::WM_SETFOCUS: {
+            std::weak_ptr<int> alive = alive_;
             form_->focusControl(this);
+            if (!alive.expired() && hwnd_ == hwnd && ws.focus() == hwnd) GotFocus();
             return 0;
-        case gui::WM_KILLFOCUS:
+        }
+        case gui::WM_KILLFOCUS: {
+            std::weak_ptr<int> alive = alive_;
             // The focus went to no window: the form has no active control. Focus going to
             // another window leaves it to that window's WM_SETFOCUS (or to the form's, when
             // the window is another form's).
             if (w == 0 && form_->ActiveControl() == this) form_->focusControl(nullptr);
+            if (!alive.expired() && hwnd_ == hwnd) LostFocus();
             return 0;
+        }
         case gui::WM_NCDESTROY:
             if (hwnd == hwnd_) hwnd_ = 0;
             tipWindow_ = tipTool_ = 0;
