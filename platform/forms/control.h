@@ -143,6 +143,9 @@ public:
     // Whether Enter (13) or Escape (27) going down in the control is the control's own key
     // rather than one for its form's Default or Cancel button.
     virtual bool keepsKey(int /*keyCode*/) const { return false; }
+    // The pointer over the control while its MousePointer is 0, an IDC_ value (0: its
+    // container's).
+    virtual int defaultPointer() const { return 0; }
     // Whether the control can take the focus (windowed, shown and enabled on its form).
     bool canFocus() const { return windowed() && shownOnForm() && enabledOnForm(); }
     // The pointer has left the control after moving over it.
