@@ -117,6 +117,9 @@ public:
     Event<int, int, float, float> MouseDown;  // Button, Shift, X, Y
     Event<int, int, float, float> MouseMove;
     Event<int, int, float, float> MouseUp;
+    // The control's window gained or lost the keyboard focus.
+    Event<> GotFocus;
+    Event<> LostFocus;
 
     // Input reaching the control from its window's messages (or from a test); the defaults
     // raise the events above. X and Y are twips within the control.
@@ -137,6 +140,12 @@ public:
     virtual void keyDown(int /*keyCode*/, int /*shift*/) {}
     virtual void keyUp(int /*keyCode*/, int /*shift*/) {}
     virtual void keyPress(int /*keyAscii*/) {}
+    // Whether Enter (13) or Escape (27) going down in the control is the control's own key
+    // rather than one for its form's Default or Cancel button.
+    virtual bool keepsKey(int /*keyCode*/) const { return false; }
+    // The pointer over the control while its MousePointer is 0, an IDC_ value (0: its
+    // container's).
+    virtual int defaultPointer() const { return 0; }
     // Whether the control can take the focus (windowed, shown and enabled on its form).
     bool canFocus() const { return windowed() && shownOnForm() && enabledOnForm(); }
     // The pointer has left the control after moving over it.
@@ -206,6 +215,8 @@ private:
     ClientInput input_;             // the windowless controls sitting in this one
     bool painting_ = false;         // its paint's own changes need no second paint
     int appliedCursor_ = -1;        // the pointer given to its window
+    int dialogKey_ = 0;             // Enter or Escape its form's button took: its character and
+                                    // release are not the control's
     gfx::Rect lastHostRect_{};      // where a windowless control was last marked for painting
     gui::HWnd tipWindow_ = 0;       // the tooltip its ToolTipText is a tool of
     gui::HWnd tipTool_ = 0;

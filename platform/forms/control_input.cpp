@@ -2,6 +2,7 @@
 #include <any>
 
 #include "platform/forms/control.h"
+#include "platform/forms/dialog_keys.h"
 #include "platform/forms/form.h"
 #include "platform/forms/input_state.h"
 #include "platform/gui/messages.h"
@@ -57,27 +58,44 @@ gui::LResult Control::windowProc(gui::HWnd hwnd, gui::MessageId msg, gui::WParam
             mouseWheel(static_cast<std::int16_t>(gui::hiWord(w)) / gui::WHEEL_DELTA);
             return 0;
         case gui::WM_KEYDOWN: {
+            // Enter and Escape click the form's Default and Cancel buttons, as in a dialog;
+            // the control then hears nothing of the key, its character and release included.
+            dialogKey_ = static_cast<int>(w);
+            if (pressDialogButton(*this, dialogKey_)) return 0;
+            dialogKey_ = 0;
             std::weak_ptr<int> alive = alive_;
             keyDown(static_cast<int>(w), keyShift(ws));
             // The Tab key then moves the focus on, as the window system does with it.
             return alive.expired() ? 0 : ws.defWindowProc(hwnd, msg, w, l);
         }
         case gui::WM_KEYUP:
+            if (dialogKey_ != 0 && static_cast<int>(w) == dialogKey_) {
+                dialogKey_ = 0;
+                return 0;
+            }
             keyUp(static_cast<int>(w), keyShift(ws));
             return 0;
         case gui::WM_CHAR:
-            // A Tab moves the focus; it types nothing.
-            if (w != static_cast<gui::WParam>(gui::VK_TAB)) keyPress(static_cast<int>(w));
+            // A Tab moves the focus and types nothing, nor does a key a button took.
+            if (w == static_cast<gui::WParam>(gui::VK_TAB) || (dialogKey_ != 0 && static_cast<int>(w) == dialogKey_))
+                return 0;
+            keyPress(static_cast<int>(w));
             return 0;
-        case gui::WM_SETFOCUS:
+        case gui::WM_SETFOCUS: {
+            std::weak_ptr<int> alive = alive_;
             form_->focusControl(this);
+            if (!alive.expired() && hwnd_ == hwnd && ws.focus() == hwnd) GotFocus();
             return 0;
-        case gui::WM_KILLFOCUS:
+        }
+        case gui::WM_KILLFOCUS: {
+            std::weak_ptr<int> alive = alive_;
             // The focus went to no window: the form has no active control. Focus going to
             // another window leaves it to that window's WM_SETFOCUS (or to the form's, when
             // the window is another form's).
             if (w == 0 && form_->ActiveControl() == this) form_->focusControl(nullptr);
+            if (!alive.expired() && hwnd_ == hwnd) LostFocus();
             return 0;
+        }
         case gui::WM_NCDESTROY:
             if (hwnd == hwnd_) hwnd_ = 0;
             tipWindow_ = tipTool_ = 0;

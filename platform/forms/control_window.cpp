@@ -126,8 +126,9 @@ void Control::syncWindow() {
     if (((style & gui::WS_VISIBLE) != 0) != show) ws.showWindow(hwnd_, show);
     if (((style & gui::WS_DISABLED) == 0) != Enabled()) ws.enableWindow(hwnd_, Enabled());
     if (ws.tabIndex(hwnd_) != TabIndex()) ws.setTabIndex(hwnd_, TabIndex());
-    if (appliedCursor_ != cursorOf(MousePointer())) {
-        appliedCursor_ = cursorOf(MousePointer());
+    const int pointer = MousePointer() == 0 ? defaultPointer() : cursorOf(MousePointer());
+    if (appliedCursor_ != pointer) {
+        appliedCursor_ = pointer;
         ws.setWindowCursor(hwnd_, appliedCursor_);
     }
     if (isContainer() && (now.left != want.left || now.top != want.top)) syncContents();

@@ -14,7 +14,7 @@ void placeDialog(Form& dialog, int clientWidth, int clientHeight) {
     const int h = clientHeight + 2 * dialog.borderPixels() + dialog.captionPixels();
     gui::WindowSystem& ws = gui::windows();
     gui::Rect over = ws.windowRect(ws.activeWindow());
-    if (over.isEmpty()) over = {0, 0, 640, 480};
+    if (over.isEmpty()) over = ws.screenArea();
     const int left = over.left + (int(over.width()) - w) / 2;
     const int top = over.top + (int(over.height()) - h) / 2;
     dialog.Move(std::max(0, left) * kTw, std::max(0, top) * kTw, w * kTw, h * kTw);

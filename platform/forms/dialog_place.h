@@ -1,6 +1,6 @@
 #pragma once
-// Where the program's own dialogs open: centred over the window the person works in, or near
-// the top left of the screen when there is none.
+// Where the program's own dialogs open: centred over the window the person works in, or on the
+// screen when there is none (the person works in another program).
 namespace qv::forms {
 
 class Form;

@@ -73,18 +73,6 @@ public:
         lstFiles.DblClick = [this] { accept(); };
         cboTypes.Click = [this] { fill(); };
         cmdOpen.Click = [this] { accept(); };
-        // Enter in the name field opens, as the default button would; Escape cancels.
-        txtName.KeyDown = [this](int& key, int) {
-            constexpr int kReturn = 13, kEscape = 27;
-            if (key != kReturn && key != kEscape) return;
-            const bool open = key == kReturn;
-            key = 0;
-            if (open) {
-                accept();
-            } else {
-                Unload(*this);
-            }
-        };
         cmdCancel.Click = [this] { Unload(*this); };
         openFolder(startFolder(r));
     }

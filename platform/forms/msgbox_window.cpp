@@ -79,7 +79,7 @@ public:
             auto cmd = std::make_unique<CommandButton>(*this, "cmd" + std::to_string(b));
             cmd->Caption(captionOf(b));
             cmd->Default(b == r.defaultButton());
-            cmd->Cancel(b == vbCancel);
+            cmd->Cancel(b == cancelAnswer());
             cmd->Click = [this, b] { answerWith(b); };
             buttons_.push_back(std::move(cmd));
         }
@@ -91,14 +91,24 @@ public:
         for (auto& b : buttons_)
             if (b->Default()) b->SetFocus();
     }
-    // The close box: Cancel, or the default answer when there is no Cancel.
-    void Form_QueryUnload(int&, int mode) override {
+    // The close box answers as Escape does; a box that Escape cannot answer stays open.
+    void Form_QueryUnload(int& cancel, int mode) override {
         if (mode != kFormControlMenu) return;
-        const auto b = request_.buttons();
-        *answer_ = std::find(b.begin(), b.end(), vbCancel) != b.end() ? vbCancel : request_.defaultButton();
+        if (cancelAnswer() == 0) {
+            cancel = 1;
+            return;
+        }
+        *answer_ = cancelAnswer();
     }
 
 private:
+    // What Escape answers: Cancel, or OK on a box with OK alone; 0 for none.
+    int cancelAnswer() const {
+        const auto b = request_.buttons();
+        if (std::find(b.begin(), b.end(), vbCancel) != b.end()) return vbCancel;
+        return b.size() == 1 && b.front() == vbOK ? vbOK : 0;
+    }
+
     void answerWith(int button) {
         *answer_ = button;
         Unload(*this);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/base/clock.h"
+#include "platform/gui/window_observer.h"
 #include "platform/gui/window_record.h"
 #include "platform/gui/window_system.h"
 
@@ -167,6 +168,10 @@ void WindowSystem::doEvents() {
     if (!descriptors_.empty()) descriptors_.wait(0);
     paintPending();
     fireTimers();
+    if (surfacesChanged_ && observer_) {
+        surfacesChanged_ = false;
+        observer_->surfacesPainted();
+    }
 }
 
 void WindowSystem::waitForWork(std::int64_t ms) {

@@ -246,6 +246,8 @@ HWnd WindowSystem::setFocus(HWnd hwnd) {
     if (!isWindow(hwnd) || !isVisible(hwnd) || !isEnabled(hwnd)) return 0;
     if (hwnd == previous) return previous;
     const HWnd top = topLevelOf(hwnd);
+    // Leaving a window for another: it gets its focus back when it is activated again.
+    if (previous && topLevelOf(previous) != top) keepFocusFor(previous);
     focus_ = hwnd;
     if (previous) sendMessage(previous, WM_KILLFOCUS, WParam(hwnd), 0);
     if (focus_ == hwnd) sendMessage(hwnd, WM_SETFOCUS, WParam(previous), 0);
@@ -269,8 +271,30 @@ bool WindowSystem::setForegroundWindow(HWnd hwnd) {
     placeInZOrder(*w, HWND_TOP);
     notifyTop(*w, change::kZOrder);
     activate(top);
-    if (!focus_ || topLevelOf(focus_) != top) setFocus(top);
+    if (focus_ && topLevelOf(focus_) == top) return true;
+    // The focus goes back to the window that had it when this one was left, if it still can
+    // take it.
+    const HWnd last = w->lastFocus;
+    w->lastFocus = 0;
+    const bool back = last && topLevelOf(last) == top && isVisible(last) && isEnabled(last);
+    setFocus(back ? last : top);
     return true;
+}
+
+void WindowSystem::keepFocusFor(HWnd focus) {
+    if (auto t = find(topLevelOf(focus))) t->lastFocus = focus;
+}
+
+void WindowSystem::deactivate() {
+    const HWnd was = active_, focus = focus_;
+    if (focus) keepFocusFor(focus);
+    active_ = 0;
+    focus_ = 0;
+    if (was) {
+        if (auto w = find(was)) notifyTop(*w, change::kActivated);
+        sendMessage(was, WM_ACTIVATE, WA_INACTIVE, 0);
+    }
+    if (focus) sendMessage(focus, WM_KILLFOCUS, 0, 0);
 }
 
 bool WindowSystem::setTabIndex(HWnd hwnd, int index) {

@@ -31,6 +31,10 @@ public:
     virtual void topLevelChanged(HWnd top, unsigned changes) = 0;
     // The pixels of the top-level window's surface changed within `area` (window coordinates).
     virtual void surfaceChanged(HWnd top, const gfx::Region& area) = 0;
+    // A pass of the loop that changed pixels is over (the end of a doEvents): a presenter
+    // shows them now, so a handler that runs long and lets messages through shows its paints
+    // as it goes rather than when it returns.
+    virtual void surfacesPainted() {}
     // An icon of the notification area was added, changed or removed.
     virtual void notificationAreaChanged() {}
     // The pointer's shape should now be this IDC_ value.

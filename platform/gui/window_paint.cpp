@@ -101,7 +101,10 @@ void WindowSystem::paintTop(Window& top) {
 
 void WindowSystem::paintArea(Window& top, const gfx::Region& area) {
     paintTree(find(top.handle), area);
-    if (observer_ && isWindow(top.handle) && (top.style & WS_VISIBLE)) observer_->surfaceChanged(top.handle, area);
+    if (observer_ && isWindow(top.handle) && (top.style & WS_VISIBLE)) {
+        surfacesChanged_ = true;
+        observer_->surfaceChanged(top.handle, area);
+    }
 }
 
 bool WindowSystem::printWindow(HWnd hwnd) {
@@ -162,6 +165,7 @@ gfx::DeviceContext WindowSystem::getDC(HWnd hwnd) { return paintDC(hwnd, true, n
 void WindowSystem::releaseDC(HWnd hwnd) {
     const HWnd top = topLevelOf(hwnd);
     if (!observer_ || !top || !isVisible(hwnd)) return;
+    surfacesChanged_ = true;
     observer_->surfaceChanged(top, visibleArea(hwnd));
 }
 

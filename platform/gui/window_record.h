@@ -31,6 +31,7 @@ struct WindowSystem::Window {
     std::vector<HWnd> children;                         // top first
     int tabIndex = 0;
     std::uint64_t serial = 0;
+    HWnd lastFocus = 0;  // top-level: the window in it that had the focus when it was left
     std::unique_ptr<gfx::Canvas> surface;  // top-level windows only
     gfx::Region dirty;                      // top-level: what to repaint, window coordinates
     // While the window's WM_PAINT runs: what it is to paint, in top-level coordinates.

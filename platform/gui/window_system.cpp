@@ -460,8 +460,10 @@ bool WindowSystem::showWindow(HWnd hwnd, bool show) {
         // What the window covered shows its parent again.
         if (w->parent != 0) invalidateRect(hwnd, nullptr);
         w->style &= ~WS_VISIBLE;
-        // Keys must not go on reaching a window no one can see.
+        // Keys must not go on reaching a window no one can see; shown again, a window starts
+        // afresh with the focus.
         if (focus_ && isDescendantOrSelf(focus_, hwnd)) setFocus(0);
+        if (w->parent == 0) w->lastFocus = 0;
     }
     notifyTop(*w, show ? change::kShown : change::kHidden);
     sendMessage(hwnd, WM_SHOWWINDOW, show ? 1 : 0, 0);

@@ -232,8 +232,9 @@ public:
     int cursorShape() const { return cursorShape_; }
 
     // Runs what is pending now: the messages posted before the call, then WM_PAINT for every
-    // visible window marked for it, then each timer that is due once. May be called from
-    // inside any handler, nested; messages posted meanwhile wait for the next call.
+    // visible window marked for it, then each timer that is due once; when pixels changed, the
+    // observer then hears surfacesPainted. May be called from inside any handler, nested;
+    // messages posted meanwhile wait for the next call.
     void doEvents();
     // Lets the loop run for ms on the platform clock. On a fake clock the clock is moved
     // forward fire by fire: every timer fire due on the way happens, in time order, with the
@@ -301,8 +302,13 @@ public:
     // The top-level window the person works in.
     HWnd activeWindow() const { return active_; }
     // Brings the top-level window of hwnd to the top of its band and activates it
-    // (WM_ACTIVATE), moving the focus into it.
+    // (WM_ACTIVATE), moving the focus into it: back to the window in it that had the focus
+    // when the person turned elsewhere (another window or program), or to the window itself.
     bool setForegroundWindow(HWnd hwnd);
+    // The person turned to another program: the active window hears WM_ACTIVATE with
+    // WA_INACTIVE, the focus window WM_KILLFOCUS (towards no window of ours), and neither is
+    // left. Activating the window again gives the focus back to the window that had it.
+    void deactivate();
     // The tab order of a top-level window: its visible, enabled descendants with WS_TABSTOP,
     // by tab index (the order created unless set).
     bool setTabIndex(HWnd hwnd, int index);
@@ -373,6 +379,8 @@ private:
     bool idleStep(const std::function<void()>& idle);
     LResult runChain(Frame& f, std::size_t from, MessageId msg, WParam w, LParam l);
     void activate(HWnd top);
+    // Remembers the focus window for when its top-level window is activated again.
+    void keepFocusFor(HWnd focus);
     WParam mouseKeyState() const;
     void postMouse(HWnd target, MessageId msg);
     void paintPending();
@@ -404,6 +412,7 @@ private:
     std::vector<std::pair<int, std::function<bool()>>> waitHooks_;
     int nextWaitHook_ = 1;
     WindowObserver* observer_ = nullptr;
+    bool surfacesChanged_ = false;  // since the observer last heard surfacesPainted
     int cursorShape_ = 0;
 
     TimerQueue timers_;

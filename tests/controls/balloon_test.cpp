@@ -11,7 +11,6 @@
 #include "controls/on_top.h"
 #include "platform/base/clock.h"
 #include "platform/forms/form.h"
-#include "platform/forms/form_window.h"
 #include "platform/forms/intrinsic/buttons.h"
 #include "platform/forms/intrinsic/text_box.h"
 #include "platform/forms/runtime.h"
@@ -34,7 +33,6 @@ struct TipForm : forms::Form {
     }
     forms::TextBox Text1{*this, "Text1"};
     forms::CheckBox Check1{*this, "Check1"};
-    forms::FormWindow window{*this};
 };
 
 class BalloonTest : public ::testing::Test {
@@ -49,9 +47,9 @@ protected:
     void loadWithTips(TipForm& f, const std::string& textTip, const std::string& checkTip) {
         forms::Load(f);
         f.Show();
-        CreateBalloon(f.window.hWnd());
-        AddBalloonTip(f.window.hWnd(f.Text1), textTip);
-        AddBalloonTip(f.window.hWnd(f.Check1), checkTip);
+        CreateBalloon(f.hWnd());
+        AddBalloonTip(f.Text1.hWnd(), textTip);
+        AddBalloonTip(f.Check1.hWnd(), checkTip);
     }
     std::vector<gui::HWnd> balloons() const {
         std::vector<gui::HWnd> out;
@@ -87,9 +85,9 @@ TEST_F(BalloonTest, TwoWindowsLoadingOneAfterTheOtherEachGetTheirOwnBalloon) {
     ASSERT_NE(firstBalloon, 0);
     ASSERT_NE(secondBalloon, 0);
     EXPECT_NE(firstBalloon, secondBalloon);
-    EXPECT_EQ(BalloonOwner(), second.window.hWnd());
-    EXPECT_EQ(ws_.owner(firstBalloon), first.window.hWnd());
-    EXPECT_EQ(ws_.owner(secondBalloon), second.window.hWnd());
+    EXPECT_EQ(BalloonOwner(), second.hWnd());
+    EXPECT_EQ(ws_.owner(firstBalloon), first.hWnd());
+    EXPECT_EQ(ws_.owner(secondBalloon), second.hWnd());
     for (gui::HWnd b : {firstBalloon, secondBalloon}) {
         EXPECT_TRUE(ws_.isTopmost(b));
         EXPECT_EQ(ws_.style(b) & 0x43u, gui::TTS_BALLOON | gui::TTS_NOPREFIX | gui::TTS_ALWAYSTIP);
@@ -97,14 +95,14 @@ TEST_F(BalloonTest, TwoWindowsLoadingOneAfterTheOtherEachGetTheirOwnBalloon) {
     }
     // Each tool is the control's window with id 0, over its whole client area.
     const auto& tools = gui::tooltipState(ws_, secondBalloon)->tools;
-    EXPECT_EQ(tools[0].hwnd, second.window.hWnd(second.Text1));
+    EXPECT_EQ(tools[0].hwnd, second.Text1.hWnd());
     EXPECT_EQ(tools[0].id, 0u);
     EXPECT_EQ(tools[0].rect, (gui::Rect{0, 0, 60, 20}));
     EXPECT_EQ(tools[0].flags, gui::TTF_SUBCLASS | gui::TTF_TRANSPARENT);
 
     // A tip added after the second window made its balloon goes to that balloon, whichever
     // window the control is on.
-    AddBalloonTip(first.window.hWnd(first.Check1), "later");
+    AddBalloonTip(first.Check1.hWnd(), "later");
     EXPECT_EQ(gui::tooltipState(ws_, firstBalloon)->tools[1].text, "first check");
     EXPECT_EQ(gui::tooltipState(ws_, secondBalloon)->tools.size(), 3u);
 
@@ -121,8 +119,7 @@ TEST_F(BalloonTest, AControlEnlargedAfterItsTipShowsNoTipOverTheAddedArea) {
     TipForm f("frmTips", 0);
     loadWithTips(f, "This is a security level", "remember");
     f.Text1.Width(160 * forms::kTwipsPerPixel);
-    f.window.sync();
-    ASSERT_EQ(ws_.windowRect(f.window.hWnd(f.Text1)).width(), 160);
+    ASSERT_EQ(ws_.windowRect(f.Text1.hWnd()).width(), 160);
 
     EXPECT_EQ(restAt({130, 15}), std::nullopt);  // on the control, in the added area
     EXPECT_EQ(restAt({30, 15}), "This is a security level");
@@ -132,7 +129,7 @@ TEST_F(BalloonTest, ATipBeforeAnyBalloonGoesNowhere) {
     TipForm f("frmTips", 0);
     forms::Load(f);
     f.Show();
-    AddBalloonTip(f.window.hWnd(f.Text1), "nobody shows this");
+    AddBalloonTip(f.Text1.hWnd(), "nobody shows this");
     EXPECT_TRUE(balloons().empty());
     EXPECT_EQ(BalloonWindow(), 0);
     EXPECT_EQ(restAt({30, 15}), std::nullopt);
@@ -148,10 +145,10 @@ TEST_F(BalloonTest, AFailedCreationKeepsThePreviousBalloon) {
 
     CreateBalloon(gone);  // no owner to make it for
     EXPECT_EQ(BalloonWindow(), before);
-    EXPECT_EQ(BalloonOwner(), f.window.hWnd());
+    EXPECT_EQ(BalloonOwner(), f.hWnd());
     EXPECT_EQ(balloons().size(), 1u);
     f.Text1.Text("x");
-    AddBalloonTip(f.window.hWnd(f.Text1), "replaced");
+    AddBalloonTip(f.Text1.hWnd(), "replaced");
     EXPECT_EQ(gui::tooltipState(ws_, before)->tools[0].text, "replaced");
 }
 
@@ -159,11 +156,11 @@ TEST_F(BalloonTest, MakeTopMostAndMakeNormalMoveAWindowInAndOutOfTheTopmostBand)
     TipForm alert("frmAlert", 0), other("frmOther", 50);
     forms::Load(alert);
     alert.Show();
-    const gui::HWnd a = alert.window.hWnd();
+    const gui::HWnd a = alert.hWnd();
     const gui::Rect placed = ws_.windowRect(a);
     forms::Load(other);
     other.Show();
-    const gui::HWnd o = other.window.hWnd();
+    const gui::HWnd o = other.hWnd();
     auto above = [&](gui::HWnd x, gui::HWnd y) {
         const auto order = ws_.topLevelWindows();
         return std::find(order.begin(), order.end(), x) < std::find(order.begin(), order.end(), y);
@@ -177,7 +174,6 @@ TEST_F(BalloonTest, MakeTopMostAndMakeNormalMoveAWindowInAndOutOfTheTopmostBand)
     ws_.setForegroundWindow(o);  // a normal window brought forward stays below the band
     EXPECT_TRUE(above(a, o));
     EXPECT_EQ(ws_.windowRect(a), placed);
-    alert.window.sync();
     EXPECT_TRUE(alert.isTopmost());
 
     onTop.MakeNormal(a);
@@ -185,7 +181,6 @@ TEST_F(BalloonTest, MakeTopMostAndMakeNormalMoveAWindowInAndOutOfTheTopmostBand)
     EXPECT_EQ(ws_.windowRect(a), placed);
     ws_.setForegroundWindow(o);
     EXPECT_TRUE(above(o, a));
-    alert.window.sync();
     EXPECT_FALSE(alert.isTopmost());
 }
 

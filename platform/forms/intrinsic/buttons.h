@@ -55,8 +55,8 @@ private:
 };
 
 // CommandButton: Click on a left click released over it, on Enter or Space while it has the
-// focus, or when code sets Value True; Escape anywhere on the button's form clicks the form's
-// Cancel button.
+// focus, or when code sets Value True. The form's Default button clicks on Enter in its other
+// controls, its Cancel button on Escape in any (dialog_keys.h).
 class CommandButton : public Control {
 public:
     CommandButton(Form& f, std::string name, int index = -1) : Control(f, std::move(name), index) {
@@ -76,6 +76,7 @@ public:
     void mouseClick(int button, float x, float y) override;
     bool takesDoubleClicks() const override { return false; }
     void keyDown(int keyCode, int shift) override;
+    bool keepsKey(int keyCode) const override { return keyCode == 13; }
     bool applyDesign(const std::string& key, const DesignValue& v) override;
     void paint(gfx::DeviceContext& dc, const gfx::Rect& rect) const override;
 };

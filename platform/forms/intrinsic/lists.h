@@ -116,6 +116,8 @@ public:
     void mouseClick(int, float, float) override {}
     // Up and Down pick the item before or after the chosen one, or steer the open list.
     void keyDown(int keyCode, int shift) override;
+    // Enter and Escape pick from or close the open list.
+    bool keepsKey(int /*keyCode*/) const override { return dropDown_ != 0; }
     bool applyDesign(const std::string& key, const DesignValue& v) override;
     void paint(gfx::DeviceContext& dc, const gfx::Rect& rect) const override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "platform/gui/messages.h"
 
 namespace qv::forms {
 
@@ -58,6 +59,8 @@ void TextBox::typeText(const std::string& keys) {
         SelText(std::string(1, static_cast<char>(key)));
     }
 }
+
+int TextBox::defaultPointer() const { return gui::IDC_IBEAM; }
 
 bool TextBox::applyDesign(const std::string& key, const DesignValue& v) {
     using base::equalsNoCase;

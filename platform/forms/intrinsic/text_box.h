@@ -45,6 +45,10 @@ public:
     // Keys from the form: KeyDown is raised; a typed character goes through typeText.
     void keyDown(int keyCode, int shift) override { KeyDown(keyCode, shift); }
     void keyPress(int keyAscii) override { typeText(std::string(1, static_cast<char>(keyAscii))); }
+    // A multi-line box types Enter as a new line.
+    bool keepsKey(int keyCode) const override { return keyCode == 13 && MultiLine(); }
+    // The I-beam, as over any edit field.
+    int defaultPointer() const override;
 
     bool applyDesign(const std::string& key, const DesignValue& v) override;
     void paint(gfx::DeviceContext& dc, const gfx::Rect& rect) const override;

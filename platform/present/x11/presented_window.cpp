@@ -149,13 +149,13 @@ void PresentedWindow::damage(const gfx::Region& area) {
     dirty_ = gfx::Region::combine(dirty_, area, gfx::CombineMode::Or);
 }
 
-bool PresentedWindow::flush() {
-    if (!mapped_ || dirty_.isEmpty()) return false;
+void PresentedWindow::flush() {
+    if (!mapped_ || dirty_.isEmpty()) return;
     const gfx::Canvas* surface = ws_.surface(top_);
-    if (!surface) return false;
+    if (!surface) return;
     const gfx::Region area = std::move(dirty_);
     dirty_ = gfx::Region();
-    return image_.put(xid_, gc_, *surface, offset(), int(shown_.width()), int(shown_.height()), area);
+    image_.put(xid_, gc_, *surface, offset(), int(shown_.width()), int(shown_.height()), area);
 }
 
 void PresentedWindow::exposed(const XExposeEvent& e) {

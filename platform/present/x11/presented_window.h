@@ -36,8 +36,8 @@ public:
     void setIcon(const gfx::Picture* icon);
     // Pixels of the surface changed (window coordinates).
     void damage(const gfx::Region& area);
-    // Sends what changed to the screen; returns whether shared memory carried it.
-    bool flush();
+    // Queues what changed for the screen.
+    void flush();
     bool hasDamage() const { return !dirty_.isEmpty(); }
 
     // ---- events of the X window

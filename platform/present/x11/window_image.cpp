@@ -80,10 +80,13 @@ bool WindowImage::ensure(int width, int height) {
     return image_->data != nullptr;
 }
 
-bool WindowImage::put(Window window, GC gc, const gfx::Canvas& surface, gfx::Point origin, int width, int height,
+void WindowImage::put(Window window, GC gc, const gfx::Canvas& surface, gfx::Point origin, int width, int height,
                       const gfx::Region& area) {
-    if (!ensure(width, height)) return false;
+    if (!ensure(width, height)) return;
     ::Display* dpy = conn_.display();
+    // The display reads shared memory when it comes to the request; the round trip is paid
+    // only when a paint follows before it has answered anything since.
+    if (usingShm_ && LastKnownRequestProcessed(dpy) < lastShmRead_) XSync(dpy, False);
     const gfx::Rect shown{origin.x, origin.y, origin.x + width, origin.y + height};
     auto* data = reinterpret_cast<std::uint8_t*>(image_->data);
     for (const gfx::Rect& r : area.rects()) {
@@ -93,12 +96,12 @@ bool WindowImage::put(Window window, GC gc, const gfx::Canvas& surface, gfx::Poi
         const int sx = part.left - origin.x, sy = part.top - origin.y;
         const auto w = unsigned(part.right - part.left), h = unsigned(part.bottom - part.top);
         if (usingShm_) {
+            lastShmRead_ = NextRequest(dpy);
             XShmPutImage(dpy, window, gc, image_, sx, sy, sx, sy, w, h, False);
         } else {
             XPutImage(dpy, window, gc, image_, sx, sy, sx, sy, w, h);
         }
     }
-    return usingShm_;
 }
 
 }  // namespace qv::present::x11

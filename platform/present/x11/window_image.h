@@ -18,8 +18,8 @@ public:
     WindowImage& operator=(const WindowImage&) = delete;
 
     // Copies `area` (surface coordinates) of the surface to the window, whose (0, 0) shows the
-    // surface's `origin`; the window is width by height. Returns whether shared memory was used.
-    bool put(Window window, GC gc, const gfx::Canvas& surface, gfx::Point origin, int width, int height,
+    // surface's `origin`; the window is width by height. The requests are queued, not sent.
+    void put(Window window, GC gc, const gfx::Canvas& surface, gfx::Point origin, int width, int height,
              const gfx::Region& area);
 
 private:
@@ -33,6 +33,9 @@ private:
     XShmSegmentInfo shm_{};
     bool usingShm_ = false;
     bool shmFailed_ = false;
+    // The last request that reads the shared image: it is not written again before the
+    // display has done with it.
+    unsigned long lastShmRead_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

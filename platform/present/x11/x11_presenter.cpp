@@ -133,6 +133,8 @@ void X11Presenter::surfaceChanged(gui::HWnd top, const gfx::Region& area) {
     if (it != windows_.end()) it->second->damage(area);
 }
 
+void X11Presenter::surfacesPainted() { showDamage(); }
+
 void X11Presenter::notificationAreaChanged() { tray_->sync(); }
 
 void X11Presenter::cursorChanged(int cursor) {
@@ -166,18 +168,23 @@ void X11Presenter::sync() {
     readEvents();
 }
 
+void X11Presenter::showDamage() {
+    for (auto& [h, w] : windows_) w->flush();
+    XFlush(conn_->display());
+}
+
 bool X11Presenter::beforeSleep() {
-    bool shm = false;
-    for (auto& [h, w] : windows_) shm = w->flush() || shm;
-    // Shared memory is read by the server later; it must be done before the next paint writes.
-    if (shm) {
-        XSync(conn_->display(), False);
-    } else {
-        XFlush(conn_->display());
-    }
+    showDamage();
     if (XEventsQueued(conn_->display(), QueuedAlready) == 0) return false;
     readEvents();
     return true;
+}
+
+bool X11Presenter::focusIsOurs() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(conn_->display(), &focus, &revert);
+    return byXid(focus) != nullptr;
 }
 
 void X11Presenter::readEvents() {
@@ -192,6 +199,11 @@ void X11Presenter::readEvents() {
         // (the loop comes back for it before it sleeps).
         if (dispatch(e)) break;
     }
+    // What another window uncovered shows again at once, even while a handler runs long.
+    if (exposed_) {
+        exposed_ = false;
+        showDamage();
+    }
 }
 
 bool X11Presenter::dispatch(XEvent& e) {
@@ -205,7 +217,10 @@ bool X11Presenter::dispatch(XEvent& e) {
     if (!w) return false;
     const gui::HWnd top = w->hwnd();
     switch (e.type) {
-        case Expose: w->exposed(e.xexpose); return false;
+        case Expose:
+            w->exposed(e.xexpose);
+            exposed_ = true;
+            return false;
         case ConfigureNotify: w->configured(e.xconfigure); return false;
         case MapNotify:
             w->mapChanged(true);
@@ -225,11 +240,17 @@ bool X11Presenter::dispatch(XEvent& e) {
                 return false;
             const bool in = e.type == FocusIn;
             text_->focus(w->xid(), in);
-            if (in && ws_.activeWindow() != top && w->kind() != PresentedWindow::Kind::Popup) {
-                followingFocus_ = true;
+            if (w->kind() == PresentedWindow::Kind::Popup) return true;
+            followingFocus_ = true;
+            if (in && ws_.activeWindow() != top) {
                 ws_.setForegroundWindow(top);
-                followingFocus_ = false;
+            } else if (!in && ws_.activeWindow() == top && !focusIsOurs()) {
+                // The person turned to another program. (Focus moving to another of our
+                // windows is that window's FocusIn; leaving a window the program has already
+                // left for another is nothing.)
+                ws_.deactivate();
             }
+            followingFocus_ = false;
             return true;
         }
         default: return input_->handle(e) && e.type != MotionNotify;

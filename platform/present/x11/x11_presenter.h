@@ -43,8 +43,9 @@ public:
     void setApplicationIcon(gfx::PicturePtr icon);
 
     // Sends what was painted to the screen now and waits until the display has it and has
-    // answered with what it had to say. The loop does this before it sleeps; a loop on a fake
-    // clock never sleeps, so tests on one call this.
+    // answered with what it had to say. The loop sends what was painted after each pass that
+    // painted and before it sleeps; a loop on a fake clock never sleeps, so tests on one call
+    // this.
     void sync();
     // The X window that shows a top-level window (0: none yet), and whether it is on screen
     // with every change painted; for tests and benchmarks.
@@ -56,6 +57,7 @@ public:
     // ---- gui::WindowObserver
     void topLevelChanged(gui::HWnd top, unsigned changes) override;
     void surfaceChanged(gui::HWnd top, const gfx::Region& area) override;
+    void surfacesPainted() override;
     void notificationAreaChanged() override;
     void cursorChanged(int cursor) override;
     void captureChanged(gui::HWnd capture) override;
@@ -64,6 +66,10 @@ private:
     X11Presenter(gui::WindowSystem& ws, std::unique_ptr<Connection> conn);
     // Before the loop sleeps: paints what changed, sends what is buffered, reads what came.
     bool beforeSleep();
+    // Copies what changed of every window to the screen and sends it on its way.
+    void showDamage();
+    // Whether the display's keyboard focus is on one of the program's windows.
+    bool focusIsOurs() const;
     void readEvents();
     // True for input that may move the capture or the focus.
     bool dispatch(_XEvent& e);
@@ -85,7 +91,8 @@ private:
     int hook_ = 0;
     int cursor_ = 0;
     gui::HWnd grabFor_ = 0;  // the top-level window of the capture
-    bool followingFocus_ = false;  // activating a window because the display focused it
+    bool exposed_ = false;  // an Expose came in the events being read
+    bool followingFocus_ = false;  // (de)activating a window because the display's focus moved
 };
 
 }  // namespace qv::present::x11

@@ -35,12 +35,20 @@ protected:
     static CommandButton* button(Form& f, int answer) {
         return dynamic_cast<CommandButton*>(f.findControl("cmd" + std::to_string(answer)));
     }
-    // Answers the box once it shows, by `act`; what was seen of it is kept.
+    // Answers the box once it shows, by `act`; what was seen of it is kept. A box still there
+    // after that is unloaded, and `lingered` tells.
     void answerBy(std::function<void(Form&)> act) {
-        setIdleHook([this, act] {
+        lingered = false;
+        setIdleHook([this, act, acted = false]() mutable {
             clock_.advance(1);
             Form* f = box();
             if (f == nullptr || !f->Visible()) return;
+            if (acted) {
+                lingered = true;
+                Unload(*f);
+                return;
+            }
+            acted = true;
             seenCaption = f->Caption();
             seenFocus = ws_.focus();
             seenDefault = f->ActiveControl();
@@ -58,6 +66,7 @@ protected:
     gui::HWnd seenFocus = 0;
     Control* seenDefault = nullptr;
     gui::HWnd seenDefaultWindow = 0;
+    bool lingered = false;
 };
 
 TEST_F(MsgBoxWindow, TheButtonsEnterEscapeAndTheCloseBoxAnswer) {
@@ -67,6 +76,7 @@ TEST_F(MsgBoxWindow, TheButtonsEnterEscapeAndTheCloseBoxAnswer) {
         std::function<void(Form&)> act;
         int answer;
     };
+    auto closeBox = [this](Form& f) { ws_.sendMessage(f.hWnd(), gui::WM_CLOSE); };
     const Case cases[] = {
         {"a click on Yes", vbYesNo + vbInformation + vbDefaultButton2,
          [](Form& f) { f.clickControl(*button(f, vbYes)); }, vbYes},
@@ -74,17 +84,46 @@ TEST_F(MsgBoxWindow, TheButtonsEnterEscapeAndTheCloseBoxAnswer) {
          [](Form& f) { f.injectKeyDown(13); }, vbNo},
         {"Escape with a Cancel button", vbOKCancel + vbExclamation,
          [](Form& f) { f.injectKeyDown(27); }, vbCancel},
-        {"the close box without Cancel", vbYesNo + vbQuestion,
-         [this](Form& f) { ws_.sendMessage(f.hWnd(), gui::WM_CLOSE); }, vbYes},
-        {"the close box with Cancel", vbYesNoCancel + vbCritical,
-         [this](Form& f) { ws_.sendMessage(f.hWnd(), gui::WM_CLOSE); }, vbCancel},
+        {"Escape on a box with OK alone", vbOKOnly + vbInformation, [](Form& f) { f.injectKeyDown(27); }, vbOK},
+        {"the close box with Cancel", vbYesNoCancel + vbCritical, closeBox, vbCancel},
+        {"the close box of a box with OK alone", vbOKOnly, closeBox, vbOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         answerBy(c.act);
         EXPECT_EQ(MsgBox("Are you sure to quit?", c.style, "Warning!"), c.answer);
         EXPECT_EQ(seenCaption, "Warning!");
+        EXPECT_FALSE(lingered) << "the box answered at once";
         EXPECT_EQ(box(), nullptr) << "the box is gone";
+    }
+}
+
+// Yes/No and Abort/Retry/Ignore have no answer for Escape, and their close box does nothing:
+// the box waits for one of its buttons.
+TEST_F(MsgBoxWindow, ABoxWithoutCancelOrOkAloneIgnoresEscapeAndItsCloseBox) {
+    struct Case {
+        int style;
+        int clicked;  // the answer given at last
+    };
+    for (const Case c : {Case{vbYesNo + vbQuestion, vbNo}, Case{vbAbortRetryIgnore + vbCritical, vbRetry}}) {
+        SCOPED_TRACE(c.style);
+        int step = 0;
+        bool stayed = false;
+        setIdleHook([&] {
+            clock_.advance(1);
+            Form* f = box();
+            if (f == nullptr || !f->Visible()) return;
+            switch (step++) {
+                case 0: f->injectKeyDown(27); break;
+                case 1: ws_.sendMessage(f->hWnd(), gui::WM_CLOSE); break;
+                default:
+                    stayed = f->loaded() && f->Visible();
+                    f->clickControl(*button(*f, c.clicked));
+            }
+        });
+        EXPECT_EQ(MsgBox("Block this application?", c.style), c.clicked);
+        EXPECT_TRUE(stayed) << "neither Escape nor the close box answered";
+        EXPECT_EQ(box(), nullptr);
     }
 }
 

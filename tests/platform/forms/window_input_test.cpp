@@ -319,6 +319,20 @@ TEST_F(WindowInput, TheCaptionBarDragsTheWindowAndTheCloseBoxClosesTheForm) {
     EXPECT_FALSE(f.loaded());
 }
 
+// The pointer takes the shape of the window under it: the I-beam over a text box, as over any
+// edit field, unless its MousePointer names another; the arrow over the rest.
+TEST_F(WindowInput, ATextBoxShowsTheIBeamUnlessItsMousePointerSaysOtherwise) {
+    moveTo(at(f.Text1, 5, 5));
+    EXPECT_EQ(ws_.cursorShape(), gui::IDC_IBEAM);
+    moveTo(at(f.Check1, 5, 5));
+    EXPECT_EQ(ws_.cursorShape(), gui::IDC_ARROW);
+    f.Text1.MousePointer(99);
+    moveTo(at(f.Text1, 5, 5));
+    EXPECT_EQ(ws_.cursorShape(), gui::IDC_HAND);
+    f.Text1.MousePointer(0);
+    EXPECT_EQ(ws_.cursorShape(), gui::IDC_IBEAM);
+}
+
 // Painting goes down: a property marks the control's window, and the next pass paints that
 // window alone into the form's surface.
 TEST_F(WindowInput, APropertyChangeRepaintsTheControlsWindowOnly) {

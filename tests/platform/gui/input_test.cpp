@@ -237,6 +237,54 @@ TEST_F(InputTest, FocusTabOrderAndKeys) {
     EXPECT_EQ(seenOf(first, WM_KILLFOCUS).size(), 1u);
 }
 
+// The person turns to another program and back, or from one window to another and back: the
+// window left gets its focus window back when it is activated again.
+TEST_F(InputTest, AWindowActivatedAgainGivesTheFocusBackToTheWindowThatHadIt) {
+    HWnd form = top(0, 0, 200, 200);
+    HWnd field = child(form, 10, 10, 50, 20, WS_VISIBLE | WS_TABSTOP);
+    HWnd other = top(300, 0, 100, 100);
+    HWnd otherField = child(other, 10, 10, 50, 20, WS_VISIBLE | WS_TABSTOP);
+    ws_.setFocus(field);
+    seen_.clear();
+
+    ws_.deactivate();
+    EXPECT_EQ(ws_.activeWindow(), 0);
+    EXPECT_EQ(ws_.focus(), 0);
+    ASSERT_EQ(seenOf(form, WM_ACTIVATE).size(), 1u);
+    EXPECT_EQ(seenOf(form, WM_ACTIVATE)[0].w, WA_INACTIVE);
+    ASSERT_EQ(seenOf(field, WM_KILLFOCUS).size(), 1u);
+    EXPECT_EQ(seenOf(field, WM_KILLFOCUS)[0].w, 0u) << "towards no window of the program";
+    // Keys while no window of the program is active reach none.
+    ws_.keyPress('A');
+    ws_.doEvents();
+    EXPECT_TRUE(seenOf(form, WM_KEYDOWN).empty());
+
+    ws_.setForegroundWindow(form);
+    EXPECT_EQ(ws_.activeWindow(), form);
+    EXPECT_EQ(ws_.focus(), field);
+    EXPECT_EQ(seenOf(field, WM_SETFOCUS).size(), 1u);
+    EXPECT_TRUE(seenOf(form, WM_SETFOCUS).empty());
+
+    // From one window of the program to another and back.
+    ws_.setFocus(otherField);
+    EXPECT_EQ(ws_.activeWindow(), other);
+    ws_.setForegroundWindow(form);
+    EXPECT_EQ(ws_.focus(), field);
+    ws_.setForegroundWindow(other);
+    EXPECT_EQ(ws_.focus(), otherField);
+
+    // A window shown again, or whose focus window can no longer take it, starts at itself.
+    ws_.showWindow(form, false);
+    ws_.showWindow(form, true);
+    ws_.setForegroundWindow(form);
+    EXPECT_EQ(ws_.focus(), form);
+    ws_.setFocus(field);
+    ws_.deactivate();
+    ws_.enableWindow(field, false);
+    ws_.setForegroundWindow(form);
+    EXPECT_EQ(ws_.focus(), form);
+}
+
 // A press over a disabled child reaches neither the child nor the parent behind it.
 TEST_F(InputTest, MouseInputOverADisabledChildIsDropped) {
     HWnd form = top(0, 0, 100, 100);

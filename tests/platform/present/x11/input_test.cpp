@@ -87,6 +87,47 @@ TEST_F(PresenterTest, AKeyOfAnotherLayoutTypesItsCharacter) {
     EXPECT_TRUE(seenOf(form, gui::WM_KEYDOWN).empty());
 }
 
+// The keyboard going to another program deactivates the window that had it, and its focus
+// window loses the focus; the keyboard coming back gives the focus back to that window.
+TEST_F(PresenterTest, TheKeyboardLeavingForAnotherProgramAndComingBack) {
+    const gui::HWnd form = make("Leaving", {600, 300, 700, 360}, kGrey);
+    const gui::HWnd field = make("", {10, 10, 60, 30}, kGrey, gui::WS_CHILD | gui::WS_VISIBLE, 0, form);
+    showAndWait(form);
+    ws_.setFocus(field);
+    XSetInputFocus(screen_.display(), xOf(form), RevertToParent, CurrentTime);
+    XSync(screen_.display(), False);
+    ws_.pumpFor(50);
+    ASSERT_EQ(ws_.activeWindow(), form);
+    seen_.clear();
+
+    // Another program's window takes the keyboard.
+    ::Display* dpy = screen_.display();
+    const Window theirs = XCreateSimpleWindow(dpy, screen_.root(), 900, 300, 50, 50, 0, 0, 0);
+    XMapWindow(dpy, theirs);
+    XSync(dpy, False);
+    ASSERT_TRUE(pumpUntil([&] { return screen_.viewable(theirs); }));
+    XSetInputFocus(dpy, theirs, RevertToParent, CurrentTime);
+    XSync(dpy, False);
+    const bool left = pumpUntil([&] { return ws_.activeWindow() == 0; });
+    const bool lostFocus = !seenOf(field, gui::WM_KILLFOCUS).empty() && ws_.focus() == 0;
+    const auto deactivations = seenOf(form, gui::WM_ACTIVATE);
+
+    // And gives it back.
+    XSetInputFocus(dpy, xOf(form), RevertToParent, CurrentTime);
+    XSync(dpy, False);
+    const bool back = pumpUntil([&] { return ws_.activeWindow() == form; });
+    XDestroyWindow(dpy, theirs);
+    XSync(dpy, False);
+
+    ASSERT_TRUE(left) << "the window is no longer active";
+    EXPECT_TRUE(lostFocus);
+    ASSERT_EQ(deactivations.size(), 1u);
+    EXPECT_EQ(deactivations[0].w, gui::WA_INACTIVE);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(ws_.focus(), field);
+    EXPECT_EQ(seenOf(field, gui::WM_SETFOCUS).size(), 1u);
+}
+
 TEST_F(PresenterTest, CaptureGrabsThePointerForTheCapturingWindow) {
     const gui::HWnd form = make("Capture", {800, 400, 900, 460}, kGrey);
     showAndWait(form);

@@ -78,6 +78,38 @@ TEST_F(PresenterTest, OnlyTheChangedPartIsSentAgainAndTheScreenFollows) {
     EXPECT_EQ(shot.pixel(50, 20), kMaroon);
 }
 
+// A handler that runs long and lets messages through (the poll pass, a log loaded row by row)
+// shows what it paints as it goes, not only once it returns and the loop goes idle.
+TEST_F(PresenterTest, WhatAHandlerPaintsShowsAtEachPassItLetsThroughBeforeItReturns) {
+    const gui::HWnd h = make("Busy", {300, 140, 380, 200}, kTeal);
+    showAndWait(h);
+    // The screen at a point of the window, read without running the loop.
+    auto screenShows = [&](int x, int y, gfx::Colour c) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        do {
+            if (screen_.screenshot({300 + x, 140 + y, 301 + x, 141 + y}).pixel(0, 0) == c) return true;
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    };
+    std::vector<bool> shownInside;
+    bool done = false;
+    ws_.setTimer(0, 0, 10, [&](gui::HWnd, std::uintptr_t id, std::int64_t) {
+        ws_.killTimer(0, id);
+        for (const gfx::Colour c : {kMaroon, kTeal, kMaroon}) {
+            ws_.setUserData(h, std::intptr_t(c));
+            const gfx::Rect part{40, 10, 60, 30};
+            ws_.invalidateRect(h, &part);
+            ws_.doEvents();
+            shownInside.push_back(screenShows(50, 20, c));
+        }
+        done = true;
+    });
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    EXPECT_EQ(shownInside, (std::vector<bool>{true, true, true}));
+    // Only the part painted went to the screen.
+    EXPECT_EQ(screen_.screenshot({300, 140, 380, 200}).pixel(20, 40), kTeal);
+}
+
 TEST_F(PresenterTest, AShapedWindowCarriesItsRegionAsBoundingAndInputShape) {
     const gui::HWnd h = make("Shaped", {500, 40, 600, 120}, kTeal);
     const gfx::Rect parts[] = {{10, 0, 90, 10}, {0, 10, 100, 70}, {30, 70, 70, 80}};
