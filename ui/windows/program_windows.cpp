@@ -41,8 +41,12 @@ void ProgramWindows::showGraph() {
 void ProgramWindows::showTester(const std::string& host, const std::string& port) {
     if (main_ == nullptr) return;
     frmCon& tester = OneWindow<frmCon>(*main_);
-    tester.txtAddr.Text(host);
-    tester.txtport.Text(port);
+    // A tester that is connecting or connected keeps its address and port: its emulated request
+    // names the host in its address box, which must stay the one it connects to.
+    if (tester.tester().state() == ConnectionTester::State::Idle) {
+        tester.txtAddr.Text(host);
+        tester.txtport.Text(port);
+    }
     tester.Show();
 }
 

@@ -65,6 +65,10 @@ TEST_F(TesterWindowTest, OpenedOnAHostAndPortItHidesTheMainWindowUntilExit) {
     EXPECT_FALSE(tester.cmdDisCon.Enabled());
 
     connected(tester, server);
+    // Sent to another host while connected, it shows itself and keeps the session's host.
+    companions().showTester("10.0.0.9", "8080");
+    EXPECT_EQ(tester.txtAddr.Text(), "127.0.0.1");
+    EXPECT_EQ(tester.txtport.Text(), std::to_string(server.port()));
     click(tester.cmdExit);
     EXPECT_EQ(LoadedWindow<frmCon>(), nullptr);
     EXPECT_FALSE(forms::IsLoaded<frmView>());
