@@ -33,6 +33,11 @@ public:
     // --- Host ---
     // Also lets go of the processes held stopped that have ended since.
     bool readTcpTable(std::vector<TcpRow>& rows) override;
+    // From procfs net/sockstat and net/sockstat6 of the network namespace: the TCP sockets in
+    // use (hashed: listening or connected, not those only bound) of both families and the
+    // time-wait sockets. A half-open incoming connection is not counted there; it shows only
+    // once it is accepted by the kernel or gone.
+    std::optional<uint64_t> tcpTableStamp() override;
     bool setTcpEntry(const TcpRow& row) override;
     // The network-administration capability is held, and no close has been refused for want of it.
     bool canCloseConnections() override;
@@ -79,6 +84,7 @@ private:
     std::vector<procfs::TcpEntry> entries_;
     std::optional<uint32_t> tcpRowCount_;  // rows of the last TCP table read; none before it
     std::string snmpBuffer_;  // kept apart from buffer_, which grows with the TCP lists
+    std::string sockstatBuffer_;
     std::unique_ptr<ProcessAccess> access_;
     ThreadSuspender suspender_;
 };
