@@ -186,11 +186,7 @@ std::optional<IcmpStats> LinuxHost::icmpStatistics() {
     return procfs::icmpStatsFrom(*snmp);
 }
 
-std::optional<std::vector<InterfaceRow>> LinuxHost::interfaceTable() {
-    auto dev = procfs::readWholeFile(std::string("/proc/net/dev"));
-    if (!dev) return std::nullopt;
-    return procfs::readInterfaces("/sys/class/net", procfs::parseNetDev(*dev));
-}
+std::optional<std::vector<InterfaceRow>> LinuxHost::interfaceTable() { return interfaces_.read(); }
 
 InternetState LinuxHost::internetState() {
     auto v4 = procfs::readWholeFile(std::string("/proc/net/route"));
