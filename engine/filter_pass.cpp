@@ -80,14 +80,18 @@ void FilterPass() {
     RunningFlag running(s.running);
     s.closed = false;
 
-    static std::vector<host::TcpRow> rows;
-    if (!host::currentHost().readTcpTable(rows)) rows.clear();
-    const int count = static_cast<int>(rows.size());
-    if (count != s.rowCount) {
-        portWindow().RefreshNS();
-        closeMatchingRows(rows, s);
-        if (s.stopped) return;
-        s.rowCount = count;
+    // The table is read only when the host's stamp says it may have changed (or a while has
+    // passed): this runs every few milliseconds while the open-port window is open.
+    if (TcpTableReadDue(s.tableMark, false)) {
+        static std::vector<host::TcpRow> rows;
+        if (!host::currentHost().readTcpTable(rows)) rows.clear();
+        const int count = static_cast<int>(rows.size());
+        if (count != s.rowCount) {
+            portWindow().RefreshNS();
+            closeMatchingRows(rows, s);
+            if (s.stopped) return;
+            s.rowCount = count;
+        }
     }
     watchIcmp(s);
     if (s.closed) portWindow().RefreshNS();

@@ -184,8 +184,9 @@ PollState& pollState() {
 }
 
 bool TcpTableChanged(bool force) {
-    int count = FillTcpRowBuffer();
     PollState& s = pollState();
+    if (!TcpTableReadDue(s.tableMark, force)) return false;
+    int count = FillTcpRowBuffer();
     if (!force && count == s.lastRowCount) return false;
     s.lastRowCount = count;
     return true;
@@ -194,7 +195,7 @@ bool TcpTableChanged(bool force) {
 void PollConnections(bool force) {
     PollState& s = pollState();
     if (s.stopped) return;
-    if (!TcpTableChanged(false) && !force) return;
+    if (!TcpTableChanged(force)) return;
     ++s.passesAsked;
     if (s.running) {
         s.rerun = true;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/connection_table.h"
+#include "engine/tcp_rows.h"
 
 namespace qv::engine {
 
@@ -29,6 +30,7 @@ struct PollState {
     TrafficCounts previous;   // of the pass before it
     TrafficCounts completed;  // of the last pass that ran to its end
     int lastRowCount = 0;     // row count seen by the last change test; 0 at start
+    TcpTableMark tableMark;   // the change test's last read of the table
     bool running = false;
     bool rerun = false;       // a pass was asked for while one ran: one more runs after it
     bool stopped = false;     // the program's end was asked for: no pass begins any more
@@ -44,7 +46,9 @@ struct PollState {
 PollState& pollState();
 
 // Reads the TCP table into the engine's row buffer. False when force is false and the row count
-// equals the last one seen; otherwise keeps the count and returns true.
+// equals the last one seen; otherwise keeps the count and returns true. Without force the read is
+// skipped (false, the buffer left as it is) while the host's table stamp says the table stayed
+// (TcpTableReadDue).
 bool TcpTableChanged(bool force);
 
 // One pass. Timer passes give force false; windows that changed a rule, and the tray icon, give

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/clock.h"
 #include "platform/host/host.h"
 #include "platform/host/names.h"
 
@@ -37,6 +38,16 @@ int FillTcpRowBuffer() {
     auto& rows = TcpRowBuffer();
     if (!host::currentHost().readTcpTable(rows)) rows.clear();
     return static_cast<int>(rows.size());
+}
+
+bool TcpTableReadDue(TcpTableMark& mark, bool force) {
+    const std::optional<uint64_t> stamp = host::currentHost().tcpTableStamp();
+    const int64_t now = base::GetTickCount();
+    const int64_t since = now - mark.tickMs;  // below 0 only under another clock
+    if (!force && stamp && stamp == mark.stamp && since >= 0 && since < kTcpTableRecheckMs) return false;
+    mark.stamp = stamp;
+    mark.tickMs = now;
+    return true;
 }
 
 std::optional<host::TcpRow> FindTcpRow(const ConnectionRecord& record, const std::vector<host::TcpRow>& rows) {

@@ -1,6 +1,7 @@
 #pragma once
 // The raw TCP table the engine shares between the change test, the closing of connections and
 // the filter pass, and the lookup of a netstat record's row by its endpoints.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,20 @@ std::vector<host::TcpRow>& TcpRowBuffer();
 // Refills the buffer from the host (every row there is); empty when the table cannot be read.
 // Returns the row count.
 int FillTcpRowBuffer();
+
+// What a reader that only watches the table's row count remembers of its last read: the host's
+// table stamp taken just before it (nullopt: none), and the tick (milliseconds) it was taken at.
+struct TcpTableMark {
+    std::optional<uint64_t> stamp;
+    int64_t tickMs = 0;
+};
+// Such a reader reads the table at least this often while the stamp stays: the stamp may miss a
+// change (a half-open incoming connection).
+constexpr int64_t kTcpTableRecheckMs = 1000;
+// Whether a reader of the row count must read the table now. False while the host's stamp is the
+// one taken before the last read, less than kTcpTableRecheckMs ago, and force is false. Otherwise
+// true, and mark takes the stamp and tick of now: the caller reads the table next.
+bool TcpTableReadDue(TcpTableMark& mark, bool force);
 
 // The row of rows whose local and remote address and port are the record's, preferring one in
 // the record's state. Addresses that are not dotted are looked up by name; ports must be

@@ -1,8 +1,8 @@
 // LinuxHost with 1,000 loopback connections open inside a sandbox of its own namespaces: one TCP
-// table read, one netstat text with owners, and the system's `ss -tnp` run as a command over the
-// same connections; beside them what the kernel alone takes to produce the socket dump and the
-// procfs list. Prints the table read against its 2 ms target and the netstat text against the
-// command, as ratios.
+// table read, its stamp, one interface table read, one netstat text with owners, and the system's
+// `ss -tnp` run as a command over the same connections; beside them what the kernel alone takes to
+// produce the socket dump and the procfs list. Prints the table read against its 2 ms target and
+// the netstat text against the command, as ratios.
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
 #include <linux/netlink.h>
@@ -79,6 +79,20 @@ void BM_TcpTableRead(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(BM_TcpTableRead)->Unit(benchmark::kMillisecond);
+
+// The cheap check the passes make before they read the table: it changes whenever the row count
+// may have.
+void BM_TcpTableStamp(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(host().tcpTableStamp());
+}
+BENCHMARK(BM_TcpTableStamp)->Unit(benchmark::kMicrosecond);
+
+// The interface table of the main window's 10 ms tick, when no interface changed.
+void BM_InterfaceTableUnchanged(benchmark::State& state) {
+    host().interfaceTable();
+    for (auto _ : state) benchmark::DoNotOptimize(host().interfaceTable());
+}
+BENCHMARK(BM_InterfaceTableUnchanged)->Unit(benchmark::kMicrosecond);
 
 // One dump of every TCP socket of the netlink socket's network namespace, received and thrown
 // away; false when the kernel gives none.
@@ -202,6 +216,9 @@ int runBenchmarks(int argc, char** argv) {
         if (has("BM_KernelDumpEmptyNamespace"))
             std::printf("  the kernel's dump of a namespace without sockets alone takes %.2fx the 2 ms target\n",
                         s["BM_KernelDumpEmptyNamespace"] / 0.002);
+        if (has("BM_TcpTableStamp"))
+            std::printf("  the table stamp takes 1/%.0f of the table read\n",
+                        s["BM_TcpTableRead"] / s["BM_TcpTableStamp"]);
         if (has("BM_ProcfsTcpListsOnly"))
             std::printf("  the table read takes %.2fx the time of reading procfs net/tcp alone\n",
                         s["BM_TcpTableRead"] / s["BM_ProcfsTcpListsOnly"]);

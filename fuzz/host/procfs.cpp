@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 std::abort();
     }
     socketsInUse(text, "TCP6");
+    sockstatCount(text, "TCP", "tw");
     tcpStatsFrom(text);
     ipStatsFrom(text);
     udpStatsFrom(text);

@@ -26,6 +26,11 @@ public:
     // Fills rows with every IPv4 TCP connection and listener there is (no row limit); false
     // (rows emptied) when the table cannot be read.
     virtual bool readTcpTable(std::vector<TcpRow>& rows) = 0;
+    // A value that changes whenever the table's row count may have changed, far cheaper to read
+    // than the table; nullopt when the host has none (the table itself must then be read). It may
+    // miss a change now and then (it tells when to look sooner, not what is there), and it may
+    // move while the row count stays.
+    virtual std::optional<uint64_t> tcpTableStamp() { return std::nullopt; }
     // A row whose state is kTcpDeleteTcb closes the connection with the row's endpoints; true when
     // it was closed. Any other state, an unknown connection or too little privilege give false.
     virtual bool setTcpEntry(const TcpRow& row) = 0;

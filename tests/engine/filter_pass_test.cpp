@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "engine/connection_closer.h"
 #include "engine/filter_matcher.h"
@@ -113,6 +114,61 @@ TEST_F(FilterPassTest, TheTableIsWalkedOnlyWhenItsRowCountMoved) {
     EXPECT_EQ(port.refreshes, 4);
     EXPECT_EQ(filterState().rowCount, 0);
     EXPECT_FALSE(filterState().closed);
+}
+
+TEST_F(FilterPassTest, BothPassesReadTheTableOnlyWhenTheHostsStampMayHaveMoved) {
+    // At each step a poll tick runs and then a filter run, each deciding by its own last read: a
+    // read by the one never spares the other its own.
+    setRule("C:\\Apps\\web.exe", "2");
+    addApp(300, "C:\\Apps\\web.exe");
+    struct Step {
+        const char* name;
+        int64_t advanceMs;
+        std::optional<uint64_t> stamp;
+        bool opens = false;  // a connection opens before the step
+        // expected, of each pass
+        bool read = false;    // it read the table
+        bool walked = false;  // it saw the row count move (a poll pass ran; the port window was refreshed)
+    };
+    const Step steps[] = {
+        {"the first run reads", 0, 7, true, true, true},
+        {"the stamp stays", 200, 7, false, false, false},
+        {"a change the stamp misses", 200, 7, true, false, false},
+        {"the last read is not yet a second old", 599, 7, false, false, false},
+        {"a second after the last read", 1, 7, false, true, true},
+        {"the stamp moves, the count stays", 200, 9, false, true, false},
+        {"the stamp stays again", 200, 9, false, false, false},
+        {"the stamp moves with the count", 0, 10, true, true, true},
+        {"no stamp", 0, std::nullopt, false, true, false},
+        {"still none", 0, std::nullopt, false, true, false},
+        {"a stamp again", 0, 10, false, true, false},
+        {"and it stays", 0, 10, false, false, false},
+    };
+    uint16_t nextPort = 1031;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        clock.advance(step.advanceMs);
+        sim.setTcpTableStamp(step.stamp);
+        if (step.opens) connect(300, nextPort++, 80, 80);
+        int reads = sim.tcpTableReads();
+        const uint64_t passes = pollState().passesCompleted;
+        PollConnections(false);
+        EXPECT_EQ(sim.tcpTableReads() - reads, step.read ? 1 : 0) << "poll";
+        EXPECT_EQ(pollState().passesCompleted - passes, step.walked ? 1u : 0u);
+        reads = sim.tcpTableReads();
+        const int refreshes = port.refreshes;
+        FilterPass();
+        EXPECT_EQ(sim.tcpTableReads() - reads, step.read ? 1 : 0) << "filter";
+        EXPECT_EQ(port.refreshes - refreshes, step.walked ? 1 : 0);
+    }
+    EXPECT_EQ(pollState().lastRowCount, 3);
+    EXPECT_EQ(filterState().rowCount, 3);
+
+    // A forced pass reads whatever the stamp.
+    const int reads = sim.tcpTableReads();
+    PollConnections(true);
+    EXPECT_EQ(sim.tcpTableReads() - reads, 1);
+    EXPECT_EQ(pollState().passesCompleted, 4u);
 }
 
 TEST_F(FilterPassTest, AFailedCloseLogsNothingAndTheNoticeComesOnce) {

@@ -89,14 +89,30 @@ bool LinuxHost::readKernelTcpEntries(std::vector<procfs::TcpEntry>& entries) {
 }
 
 bool LinuxHost::readTcpTable(std::vector<TcpRow>& rows) {
-    // The poll's every tick comes here: processes held stopped that were ended meanwhile are let
-    // go, so their handles do not pile up.
+    // The poll comes here whenever the table may have changed, and at least once a second:
+    // processes held stopped that were ended meanwhile are let go, so their handles do not pile
+    // up.
     suspender_.dropEnded();
     rows.clear();
     if (!readTcpEntries(entries_)) return false;
     rows.reserve(entries_.size());
     for (const auto& e : entries_) rows.push_back(e.row);
     return true;
+}
+
+std::optional<uint64_t> LinuxHost::tcpTableStamp() {
+    if (!procfs::readWholeFile("/proc/net/sockstat", sockstatBuffer_)) return std::nullopt;
+    const auto inUse = procfs::sockstatCount(sockstatBuffer_, "TCP", "inuse");
+    const auto timeWait = procfs::sockstatCount(sockstatBuffer_, "TCP", "tw");
+    if (!inUse || !timeWait) return std::nullopt;
+    // A system without IPv6 has no such file, and no IPv6 sockets.
+    uint64_t inUse6 = 0;
+    if (procfs::readWholeFile("/proc/net/sockstat6", sockstatBuffer_))
+        inUse6 = procfs::sockstatCount(sockstatBuffer_, "TCP6", "inuse").value_or(0);
+    // Each count weighted by a power of an odd number: a change of any one of them alone always
+    // moves the stamp (an odd factor has an inverse modulo 2^64).
+    constexpr uint64_t kOdd = 0x9E3779B97F4A7C15u;
+    return *inUse + *timeWait * kOdd + inUse6 * kOdd * kOdd;
 }
 
 bool LinuxHost::setTcpEntry(const TcpRow& row) {
@@ -132,8 +148,9 @@ std::optional<TcpStats> LinuxHost::tcpStatistics() {
     if (!snmp) return std::nullopt;
     auto s = procfs::tcpStatsFrom(*snmp);
     if (!s) return s;
-    // The rows of the TCP table as its last read found them (the poll reads it several times a
-    // second); the table is read here only when nothing has read it yet.
+    // The rows of the TCP table as its last read found them (the poll reads it whenever its
+    // stamp moves, and at least once a second); the table is read here only when nothing has
+    // read it yet.
     if (!tcpRowCount_) readTcpEntries(entries_);
     s->numConns = tcpRowCount_.value_or(0);
     return s;
@@ -169,11 +186,7 @@ std::optional<IcmpStats> LinuxHost::icmpStatistics() {
     return procfs::icmpStatsFrom(*snmp);
 }
 
-std::optional<std::vector<InterfaceRow>> LinuxHost::interfaceTable() {
-    auto dev = procfs::readWholeFile(std::string("/proc/net/dev"));
-    if (!dev) return std::nullopt;
-    return procfs::readInterfaces("/sys/class/net", procfs::parseNetDev(*dev));
-}
+std::optional<std::vector<InterfaceRow>> LinuxHost::interfaceTable() { return interfaces_.read(); }
 
 InternetState LinuxHost::internetState() {
     auto v4 = procfs::readWholeFile(std::string("/proc/net/route"));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/host/host.h"
+#include "platform/host/linux/interface_table.h"
 #include "platform/host/linux/proc_tcp.h"
 #include "platform/host/linux/thread_suspender.h"
 
@@ -33,6 +34,11 @@ public:
     // --- Host ---
     // Also lets go of the processes held stopped that have ended since.
     bool readTcpTable(std::vector<TcpRow>& rows) override;
+    // From procfs net/sockstat and net/sockstat6 of the network namespace: the TCP sockets in
+    // use (hashed: listening or connected, not those only bound) of both families and the
+    // time-wait sockets. A half-open incoming connection is not counted there; it shows only
+    // once it is accepted by the kernel or gone.
+    std::optional<uint64_t> tcpTableStamp() override;
     bool setTcpEntry(const TcpRow& row) override;
     // The network-administration capability is held, and no close has been refused for want of it.
     bool canCloseConnections() override;
@@ -45,6 +51,10 @@ public:
     std::optional<IpStats> ipStatistics() override;
     std::optional<UdpStats> udpStatistics() override;
     std::optional<IcmpStats> icmpStatistics() override;
+    // The counters from procfs net/dev at each call, the rest of each row from what sysfs gave
+    // when it was last walked: again once the kernel announces an interface change, the
+    // interfaces of net/dev change, or a second passed. net/dev and a route netlink socket that
+    // hears the announcements are held open from the start (InterfaceTableReader).
     std::optional<std::vector<InterfaceRow>> interfaceTable() override;
     InternetState internetState() override;
     std::vector<uint32_t> processIds() override;
@@ -79,6 +89,8 @@ private:
     std::vector<procfs::TcpEntry> entries_;
     std::optional<uint32_t> tcpRowCount_;  // rows of the last TCP table read; none before it
     std::string snmpBuffer_;  // kept apart from buffer_, which grows with the TCP lists
+    std::string sockstatBuffer_;
+    InterfaceTableReader interfaces_;
     std::unique_ptr<ProcessAccess> access_;
     ThreadSuspender suspender_;
 };

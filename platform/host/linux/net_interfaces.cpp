@@ -103,8 +103,7 @@ uint32_t operStatusFrom(std::string_view operstate, bool adminUp, bool carrier) 
     return adminUp ? kIfOperDisconnected : kIfOperNonOperational;
 }
 
-std::vector<InterfaceRow> readInterfaces(const std::string& classNet,
-                                         const std::map<std::string, NetDevCounters, std::less<>>& netDev) {
+std::vector<InterfaceRow> readInterfaceFacts(const std::string& classNet) {
     std::vector<InterfaceRow> rows;
     DIR* d = ::opendir(classNet.c_str());
     if (!d) return rows;
@@ -139,24 +138,36 @@ std::vector<InterfaceRow> readInterfaces(const std::string& classNet,
         // Reading the carrier fails while the interface is down.
         bool carrier = trim(attribute(dir, "carrier").value_or("0")) == "1";
         r.operStatus = operStatusFrom(attribute(dir, "operstate").value_or(""), flags & kFlagUp, carrier);
-        if (auto it = netDev.find(name); it != netDev.end()) {
-            const auto& c = it->second;
-            auto low = [](uint64_t v) { return static_cast<uint32_t>(v); };
-            uint64_t rxUnicast = c[kRxPackets] >= c[kRxMulticast] ? c[kRxPackets] - c[kRxMulticast] : 0;
-            r.inOctets = c[kRxBytes];
-            r.inUcastPkts = low(rxUnicast);
-            r.inNUcastPkts = low(c[kRxMulticast]);
-            r.inDiscards = low(c[kRxDrop]);
-            r.inErrors = low(c[kRxErrs]);
-            r.outOctets = c[kTxBytes];
-            r.outUcastPkts = low(c[kTxPackets]);
-            r.outDiscards = low(c[kTxDrop]);
-            r.outErrors = low(c[kTxErrs]);
-        }
         rows.push_back(std::move(r));
     }
     ::closedir(d);
     std::sort(rows.begin(), rows.end(), [](const InterfaceRow& a, const InterfaceRow& b) { return a.index < b.index; });
+    return rows;
+}
+
+void setCounters(std::vector<InterfaceRow>& rows, const std::map<std::string, NetDevCounters, std::less<>>& netDev) {
+    static const NetDevCounters kNone{};
+    for (InterfaceRow& r : rows) {
+        const auto it = netDev.find(r.name);
+        const NetDevCounters& c = it == netDev.end() ? kNone : it->second;
+        auto low = [](uint64_t v) { return static_cast<uint32_t>(v); };
+        uint64_t rxUnicast = c[kRxPackets] >= c[kRxMulticast] ? c[kRxPackets] - c[kRxMulticast] : 0;
+        r.inOctets = c[kRxBytes];
+        r.inUcastPkts = low(rxUnicast);
+        r.inNUcastPkts = low(c[kRxMulticast]);
+        r.inDiscards = low(c[kRxDrop]);
+        r.inErrors = low(c[kRxErrs]);
+        r.outOctets = c[kTxBytes];
+        r.outUcastPkts = low(c[kTxPackets]);
+        r.outDiscards = low(c[kTxDrop]);
+        r.outErrors = low(c[kTxErrs]);
+    }
+}
+
+std::vector<InterfaceRow> readInterfaces(const std::string& classNet,
+                                         const std::map<std::string, NetDevCounters, std::less<>>& netDev) {
+    std::vector<InterfaceRow> rows = readInterfaceFacts(classNet);
+    setCounters(rows, netDev);
     return rows;
 }
 

@@ -30,6 +30,13 @@ uint32_t interfaceTypeFromHardware(unsigned hardwareType, bool wireless);
 // whether it has a carrier.
 uint32_t operStatusFrom(std::string_view operstate, bool adminUp, bool carrier);
 
+// One row per interface folder under classNet, ordered by interface index, with every counter 0.
+// Interfaces whose folder cannot be read are left out.
+std::vector<InterfaceRow> readInterfaceFacts(const std::string& classNet);
+// Sets each row's counters from the net/dev line of its name (the octet counters whole, the
+// others cut to 32 bits, wrapping); 0 for a row without a line.
+void setCounters(std::vector<InterfaceRow>& rows, const std::map<std::string, NetDevCounters, std::less<>>& netDev);
+
 // One row per interface folder under classNet, ordered by interface index, with the counters of
 // netDev (the octet counters whole, the others cut to 32 bits, wrapping). Interfaces whose folder
 // cannot be read are left out.

@@ -152,7 +152,7 @@ size_t appendTcpEntries(std::string_view text, bool ipv6, std::vector<TcpEntry>&
     return added;
 }
 
-std::optional<uint64_t> socketsInUse(std::string_view text, std::string_view protocol) {
+std::optional<uint64_t> sockstatCount(std::string_view text, std::string_view protocol, std::string_view name) {
     std::optional<std::string_view> found;  // the protocol's line, "TCP: inuse 5 ..."
     eachLine(text, [&](std::string_view line) {
         if (line.size() <= protocol.size() || line.substr(0, protocol.size()) != protocol || line[protocol.size()] != ':')
@@ -161,15 +161,21 @@ std::optional<uint64_t> socketsInUse(std::string_view text, std::string_view pro
         return false;
     });
     if (!found) return std::nullopt;
+    // Pairs of a name and its number follow the colon.
     Cursor c{found->data() + protocol.size() + 1, found->data() + found->size()};
-    c.skipBlanks();
-    static const std::string_view inuse = "inuse";
-    if (static_cast<size_t>(c.end - c.p) < inuse.size() || std::string_view(c.p, inuse.size()) != inuse)
-        return std::nullopt;
-    c.p += inuse.size();
-    uint64_t n;
-    if (!c.decimal(n)) return std::nullopt;
-    return n;
+    for (;;) {
+        c.skipBlanks();
+        const char* start = c.p;
+        if (!c.skipField()) return std::nullopt;
+        const bool wanted = std::string_view(start, static_cast<size_t>(c.p - start)) == name;
+        uint64_t n;
+        if (!c.decimal(n)) return std::nullopt;
+        if (wanted) return n;
+    }
+}
+
+std::optional<uint64_t> socketsInUse(std::string_view text, std::string_view protocol) {
+    return sockstatCount(text, protocol, "inuse");
 }
 
 }  // namespace qv::host::procfs

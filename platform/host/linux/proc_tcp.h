@@ -23,6 +23,10 @@ uint32_t rowStateFromKernel(unsigned kernelState);
 // (the heading, damaged lines) are left out. Returns the number of rows appended.
 size_t appendTcpEntries(std::string_view text, bool ipv6, std::vector<TcpEntry>& out);
 
+// The number after the word name on a protocol's line ("TCP: inuse 3 orphan 0 tw 1 ...") of a
+// net/sockstat or net/sockstat6 text; nullopt when the line or the name is not there, or a
+// number does not read.
+std::optional<uint64_t> sockstatCount(std::string_view sockstatText, std::string_view protocol, std::string_view name);
 // The "inuse" count of a protocol line ("TCP6: inuse 3") of a net/sockstat or net/sockstat6
 // text; nullopt when the line is not there.
 std::optional<uint64_t> socketsInUse(std::string_view sockstatText, std::string_view protocol);

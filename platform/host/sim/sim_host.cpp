@@ -87,6 +87,7 @@ bool SimHost::isSuspended(uint32_t processId) const {
 }
 
 bool SimHost::readTcpTable(std::vector<TcpRow>& rows) {
+    ++tcpTableReads_;
     rows.clear();
     rows.reserve(connections_.size());
     for (const auto& c : connections_) rows.push_back(c.row);

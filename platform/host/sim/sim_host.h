@@ -55,6 +55,8 @@ public:
     void setCanDeleteConnections(bool can) { canDelete_ = can; }
     // What canStopOtherUsersProcesses answers (the simulated processes all stay controllable).
     void setCanStopOtherUsersProcesses(bool can) { canStopOthers_ = can; }
+    // What tcpTableStamp answers; nullopt (the start) is no stamp, as a machine without one.
+    void setTcpTableStamp(std::optional<uint64_t> stamp) { tcpTableStamp_ = stamp; }
     // Makes runNetstat fail the given way (kNone: works again).
     void setNetstatFailure(NetstatResult::Failure failure, uint32_t errorCode = 0);
 
@@ -83,9 +85,12 @@ public:
     // Process ids of suspend, resume and terminate calls refused for safety, in call order.
     const std::vector<uint32_t>& refusedProcessIds() const { return refused_; }
     const std::vector<OwnedConnection>& connections() const { return connections_; }
+    // How many times readTcpTable was called.
+    int tcpTableReads() const { return tcpTableReads_; }
 
     // --- Host ---
     bool readTcpTable(std::vector<TcpRow>& rows) override;
+    std::optional<uint64_t> tcpTableStamp() override { return tcpTableStamp_; }
     bool setTcpEntry(const TcpRow& row) override;
     bool canCloseConnections() override { return canDelete_; }
     bool canStopOtherUsersProcesses() override { return canStopOthers_; }
@@ -138,6 +143,8 @@ private:
     bool canStopOthers_ = true;
     ProcessListener processListener_;
     NetstatResult::Failure netstatFailure_ = NetstatResult::kNone;
+    std::optional<uint64_t> tcpTableStamp_;
+    int tcpTableReads_ = 0;
     uint32_t netstatError_ = 0;
     std::vector<Termination> terminated_;
     std::vector<TcpRow> deleted_;

@@ -296,6 +296,77 @@ TEST(LinuxHostSandbox, IpvFourConnectionsOfDualStackSocketsAreRowsToo) {
     });
 }
 
+TEST(LinuxHostSandbox, TableStampMovesWithTheRowsAndNotForASocketOnlyBound) {
+    inSandbox([] {
+        LinuxHost host;
+        std::optional<uint64_t> stamp = host.tcpTableStamp();
+        ASSERT_TRUE(stamp);
+        EXPECT_EQ(host.tcpTableStamp(), stamp) << "nothing happened";
+        size_t rows = host.tcpTable().size();
+        // After each step the table has `change` rows more, and the stamp moved when the row count
+        // did (and else, unless stampMayMove, stayed).
+        auto step = [&](const char* name, int change, bool stampMayMove = false) {
+            SCOPED_TRACE(name);
+            const size_t wantRows = rows + static_cast<size_t>(change);
+            // A close completes as the kernel takes the last packets; on loopback that is at once.
+            for (int i = 0; i < 200 && host.tcpTable().size() != wantRows; ++i) ::usleep(10000);
+            const std::optional<uint64_t> now = host.tcpTableStamp();
+            ASSERT_EQ(host.tcpTable().size(), wantRows);
+            if (wantRows != rows) {
+                EXPECT_NE(now, stamp);
+            } else if (!stampMayMove) {
+                EXPECT_EQ(now, stamp);
+            }
+            stamp = now;
+            rows = wantRows;
+        };
+        const int bound = boundOnly();
+        ASSERT_GE(bound, 0);
+        step("a socket only bound", 0);
+        const int l = listenOnLoopback();
+        ASSERT_GE(l, 0);
+        step("a listener", +1);
+        int client = connectTo(boundPort(l));
+        int server = ::accept(l, nullptr, nullptr);
+        ASSERT_GE(client, 0);
+        ASSERT_GE(server, 0);
+        step("a connection", +2);
+        const uint16_t waiting = boundPort(client);
+        ::close(client);
+        ::usleep(20000);
+        ::close(server);
+        step("both ends closed: the first to close waits in TIME_WAIT", -1);
+        // Only the time-wait count moves (where the kernel lets a wait be ended).
+        if (host.setTcpEntry(row(kTcpDeleteTcb, waiting, boundPort(l)))) step("the wait ended by the program", -1);
+        client = connectTo(boundPort(l));
+        server = ::accept(l, nullptr, nullptr);
+        step("another connection", +2);
+        ASSERT_TRUE(host.setTcpEntry(row(kTcpDeleteTcb, boundPort(client), boundPort(l))));
+        step("closed by the program", -2);
+        ::close(client);
+        ::close(server);
+
+        // IPv4 connections of dual-stack sockets are counted with IPv6.
+        const int l6 = ::socket(AF_INET6, SOCK_STREAM, 0);
+        int off = 0;
+        ::setsockopt(l6, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        sockaddr_in6 a{};
+        a.sin6_family = AF_INET6;
+        a.sin6_addr = in6addr_any;
+        socklen_t len = sizeof a;
+        ASSERT_EQ(::bind(l6, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        ASSERT_EQ(::listen(l6, 4), 0);
+        ::getsockname(l6, reinterpret_cast<sockaddr*>(&a), &len);
+        step("an IPv6 listener, no row", 0, true);
+        client = ::socket(AF_INET6, SOCK_STREAM, 0);
+        ASSERT_EQ(::inet_pton(AF_INET6, "::ffff:127.0.0.1", &a.sin6_addr), 1);
+        ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << std::strerror(errno);
+        server = ::accept(l6, nullptr, nullptr);
+        ASSERT_GE(server, 0);
+        step("a connection to it from a dual-stack socket: only IPv6 counts move", +2);
+    });
+}
+
 TEST(LinuxHostSandbox, SocketDumpGivesWhatTheProcfsListsGive) {
     inSandbox([] {
         // Listener, both ends of a connection, a time-wait end, a dual-stack listener with an

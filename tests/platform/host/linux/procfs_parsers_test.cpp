@@ -83,13 +83,20 @@ TEST(ProcTcp, EmptyAndHeadingOnlyTextsGiveNoRows) {
     EXPECT_TRUE(entries.empty());
 }
 
-TEST(ProcTcp, SocketsInUseFromSockstat) {
+TEST(ProcTcp, CountsFromSockstat) {
     const char* text = "sockets: used 20\nTCP: inuse 7 orphan 0 tw 2 alloc 9 mem 258\nTCP6: inuse 0\n";
     EXPECT_EQ(socketsInUse(text, "TCP"), 7u);
     EXPECT_EQ(socketsInUse(text, "TCP6"), 0u);
     EXPECT_EQ(socketsInUse(text, "UDP"), std::nullopt);
     EXPECT_EQ(socketsInUse("TCP6: used 3\n", "TCP6"), std::nullopt);
     EXPECT_EQ(socketsInUse("TCP6: inuse x\n", "TCP6"), std::nullopt);
+    // Any count of a line by its name.
+    EXPECT_EQ(sockstatCount(text, "TCP", "tw"), 2u);
+    EXPECT_EQ(sockstatCount(text, "TCP", "mem"), 258u);
+    EXPECT_EQ(sockstatCount(text, "TCP", "orphans"), std::nullopt);
+    EXPECT_EQ(sockstatCount(text, "TCP6", "tw"), std::nullopt);
+    EXPECT_EQ(sockstatCount("TCP: inuse 1 tw\n", "TCP", "tw"), std::nullopt);
+    EXPECT_EQ(sockstatCount("TCP: inuse 1 tw 2x\n", "TCP", "tw"), std::nullopt);
 }
 
 TEST(ProcSnmp, CountersFillTheStatisticsByName) {
