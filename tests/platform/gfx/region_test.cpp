@@ -97,10 +97,15 @@ TEST(Region, CombineAgreesWithAPixelGrid) {
                          : mode == CombineMode::Diff ? a && !b
                                                      : a;
             }
+            std::vector<Rect> pixels;
             for (int y = 0; y < N; ++y)
-                for (int x = 0; x < N; ++x)
+                for (int x = 0; x < N; ++x) {
                     ASSERT_EQ(region.contains(x, y), bool(acc[y * N + x]))
                         << "round " << round << " step " << step << " at " << x << "," << y;
+                    if (acc[y * N + x]) pixels.push_back({x, y, x + 1, y + 1});
+                }
+            // The same pixels in the same rectangles as a region built from them one by one.
+            ASSERT_EQ(region, Region::fromRects(pixels)) << "round " << round << " step " << step;
             // Every rectangle holds at least one pixel and bands never overlap.
             for (size_t i = 0; i < region.rects().size(); ++i) {
                 const Rect& r = region.rects()[i];
