@@ -19,9 +19,10 @@ void Canvas::fill(const Rect& r, Colour c) {
 }
 
 void Canvas::resize(int32_t width, int32_t height, Colour fill) {
+    if (std::max(width, 0) == width_ && std::max(height, 0) == height_) return;
     Canvas next(width, height, fill);
-    for (int32_t y = 0; y < std::min(height_, next.height_); ++y)
-        for (int32_t x = 0; x < std::min(width_, next.width_); ++x) next.setPixel(x, y, pixel(x, y));
+    const int32_t columns = std::min(width_, next.width_);
+    for (int32_t y = 0; y < std::min(height_, next.height_); ++y) std::copy(row(y), row(y) + columns, next.row(y));
     *this = std::move(next);
 }
 

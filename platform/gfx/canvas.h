@@ -37,6 +37,9 @@ public:
 
     // Row by row from the top.
     const std::vector<Colour>& pixels() const { return pixels_; }
+    // The pixels of row y (which must lie on the canvas), from the left.
+    Colour* row(int32_t y) { return pixels_.data() + size_t(y) * size_t(width_); }
+    const Colour* row(int32_t y) const { return pixels_.data() + size_t(y) * size_t(width_); }
 
     friend bool operator==(const Canvas&, const Canvas&) = default;
 
