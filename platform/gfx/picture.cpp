@@ -68,6 +68,10 @@ PicturePtr Picture::icon(Canvas colour, Canvas mask) {
     return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Icon, std::move(colour), std::move(m))));
 }
 
+PicturePtr Picture::copyOf(const Picture& p) {
+    return enrol(std::shared_ptr<Picture>(new Picture(p.type_, p.image_, p.mask_)));
+}
+
 int32_t Picture::widthHimetric() const { return int32_t(std::lround(width() * 2540.0 / 96.0)); }
 int32_t Picture::heightHimetric() const { return int32_t(std::lround(height() * 2540.0 / 96.0)); }
 

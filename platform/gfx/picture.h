@@ -28,6 +28,8 @@ public:
     // as opaque. Colour pixels under a white mask are made black, so drawing through the mask
     // (destination AND mask, then XOR colour) shows the destination there unchanged.
     static PicturePtr icon(Canvas colour, Canvas mask);
+    // A picture of its own (with a handle of its own) with the same type, image and mask.
+    static PicturePtr copyOf(const Picture& picture);
 
     ~Picture();
     Picture(const Picture&) = delete;
