@@ -4,6 +4,7 @@
 
 #include "controls/button_colours.h"
 #include "platform/base/convert.h"
+#include "platform/gfx/clip_runs.h"
 
 namespace qv::controls {
 namespace {
@@ -50,27 +51,41 @@ void DrawIconMasked(gfx::DeviceContext& dc, int x, int y, int width, int height,
     gfx::Canvas rendering(width, height, mask);
     gfx::DeviceContext rdc(rendering);
     rdc.drawIcon(0, 0, picture, width, height);
+    gfx::Colour shadow = 0;
+    if (effects.shadow) {
+        shadow = gfx::translateColour(*effects.shadow);
+        if (shadow == gfx::kInvalidColour) shadow = 0;
+    }
+    // Row by row through the destination pixels that show: on the canvas and in the clip.
+    gfx::Canvas& canvas = dc.canvas();
+    const int64_t ox = int64_t(x) + dc.origin().x, oy = int64_t(y) + dc.origin().y;
+    const int64_t from = std::max<int64_t>(ox, 0), to = std::min<int64_t>(ox + width, canvas.width());
+    if (from >= to) return;
     for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i) {
-            const gfx::Colour p = rendering.pixel(i, j);
-            const gfx::Colour d = dc.getPixel(x + i, y + j);
-            if (d == gfx::kInvalidColour) continue;
-            if (useMaskColour && p == mask) continue;
-            gfx::Colour out = p;
-            if (effects.shadow) {
-                const int sum = gfx::redOf(p) + gfx::greenOf(p) + gfx::blueOf(p);
-                if (effects.shadowByDarkness && sum >= 385) continue;
-                out = *effects.shadow;
-            } else if (effects.grey) {
-                const int g = greyOfPixel(p);
-                out = gfx::rgb(g, g, g);
-            } else if (effects.blend) {
-                auto third = [](int a, int b) { return (2 * a + b) / 3; };
-                out = gfx::rgb(third(gfx::redOf(p), gfx::redOf(d)), third(gfx::greenOf(p), gfx::greenOf(d)),
-                               third(gfx::blueOf(p), gfx::blueOf(d)));
+        const int64_t cy = oy + j;
+        if (cy < 0 || cy >= canvas.height()) continue;
+        const gfx::Colour* source = rendering.row(j);
+        gfx::Colour* row = canvas.row(int32_t(cy));
+        gfx::forEachClipRun(dc.clip(), int32_t(cy), int32_t(from), int32_t(to), [&](int32_t a, int32_t b) {
+            for (int32_t cx = a; cx < b; ++cx) {
+                const gfx::Colour p = source[cx - ox], d = row[cx];
+                if (useMaskColour && p == mask) continue;
+                gfx::Colour out = p;
+                if (effects.shadow) {
+                    const int sum = gfx::redOf(p) + gfx::greenOf(p) + gfx::blueOf(p);
+                    if (effects.shadowByDarkness && sum >= 385) continue;
+                    out = shadow;
+                } else if (effects.grey) {
+                    const int g = greyOfPixel(p);
+                    out = gfx::rgb(g, g, g);
+                } else if (effects.blend) {
+                    auto third = [](int u, int v) { return (2 * u + v) / 3; };
+                    out = gfx::rgb(third(gfx::redOf(p), gfx::redOf(d)), third(gfx::greenOf(p), gfx::greenOf(d)),
+                                   third(gfx::blueOf(p), gfx::blueOf(d)));
+                }
+                row[cx] = out & 0xFFFFFF;
             }
-            dc.setPixelV(x + i, y + j, out);
-        }
+        });
     }
 }
 
