@@ -31,12 +31,14 @@ const gfx::Canvas* WindowSystem::surface(HWnd top) const {
 }
 
 gfx::Region WindowSystem::visibleArea(HWnd hwnd) const {
-    auto w = find(hwnd);
+    const Window* w = record(hwnd);
     if (!w) return {};
+    // Worked out once for each layout.
+    if (w->visibleLayout == layout_ && w->visible) return *w->visible;
     const Rect topRect = windowRect(topLevelOf(hwnd));
     gfx::Region area;
     bool first = true;
-    for (auto a = w; a; a = find(a->parent)) {
+    for (const Window* a = w; a; a = record(a->parent)) {
         // The window itself shows whole; its parents only their client areas.
         const Rect at = windowRect(a->handle);
         Rect r{at.left - topRect.left, at.top - topRect.top, at.right - topRect.left, at.bottom - topRect.top};
@@ -55,6 +57,8 @@ gfx::Region WindowSystem::visibleArea(HWnd hwnd) const {
         first = false;
         if (a->parent == 0) break;
     }
+    w->visible = area;
+    w->visibleLayout = layout_;
     return area;
 }
 
@@ -64,15 +68,21 @@ gfx::Point WindowSystem::clientOrigin(const Window& w) const {
 }
 
 bool WindowSystem::invalidateRect(HWnd hwnd, const Rect* rect) {
-    auto w = find(hwnd);
+    Window* w = record(hwnd);
     if (!w) return false;
-    auto top = find(topLevelOf(hwnd));
+    Window* top = record(topLevelOf(hwnd));
     if (!top) return false;
+    // Marked whole already since its top-level window last painted, under this layout: the
+    // marks hold every pixel this could add.
+    if (w->markedLayout == layout_ && w->markedEpoch == top->dirtyEpoch) return true;
     gfx::Region area = visibleArea(hwnd);
     if (rect) {
         const gfx::Point o = clientOrigin(*w);
         area = intersectRegions(area, gfx::Region::rect(rect->left + o.x, rect->top + o.y, rect->right + o.x,
                                                         rect->bottom + o.y));
+    } else {
+        w->markedLayout = layout_;
+        w->markedEpoch = top->dirtyEpoch;
     }
     top->dirty = unite(top->dirty, area);
     return true;
@@ -96,6 +106,7 @@ void WindowSystem::paintTop(Window& top) {
     // Taken before the handlers run, which may mark more for the next pass.
     const gfx::Region area = top.dirty;
     top.dirty = gfx::Region();
+    ++top.dirtyEpoch;
     paintArea(top, area);
 }
 
@@ -111,6 +122,7 @@ bool WindowSystem::printWindow(HWnd hwnd) {
     auto top = find(hwnd);
     if (!top || top->parent != 0 || !top->surface) return false;
     top->dirty = gfx::Region();
+    ++top->dirtyEpoch;
     const Rect r = top->rect;
     paintArea(*top, gfx::Region::rect(0, 0, r.right - r.left, r.bottom - r.top));
     return true;

@@ -42,6 +42,11 @@ std::shared_ptr<WindowSystem::Window> WindowSystem::find(HWnd hwnd) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+WindowSystem::Window* WindowSystem::record(HWnd hwnd) const {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
 std::vector<HWnd>* WindowSystem::siblingList(const Window& w) {
     if (w.parent == 0) return &topLevel_;
     auto p = find(w.parent);
@@ -175,6 +180,7 @@ void WindowSystem::destroyTree(const std::shared_ptr<Window>& w) {
     for (const auto& [h, o] : windows_) {
         if (o->owner == w->handle) owned.push_back(h);
     }
+    std::sort(owned.begin(), owned.end());  // in the order made
     for (HWnd h : owned) destroyWindow(h);
 
     if (w->parent != 0 && (w->style & WS_VISIBLE)) invalidateRect(w->parent, nullptr);
@@ -215,6 +221,7 @@ HWnd WindowSystem::setParent(HWnd hwnd, HWnd newParent) {
     if (shown) invalidateRect(hwnd, nullptr);  // what it covered in its old parent
     if (auto* list = siblingList(*w)) std::erase(*list, hwnd);
     w->parent = newParent;
+    layoutChanged();
     placeInZOrder(*w, HWND_TOP);
     if (shown) invalidateRect(hwnd, nullptr);
     return old;
@@ -226,8 +233,8 @@ HWnd WindowSystem::owner(HWnd hwnd) const {
 }
 
 HWnd WindowSystem::topLevelOf(HWnd hwnd) const {
-    auto w = find(hwnd);
-    while (w && w->parent != 0) w = find(w->parent);
+    const Window* w = record(hwnd);
+    while (w && w->parent != 0) w = record(w->parent);
     return w ? w->handle : 0;
 }
 
@@ -310,14 +317,15 @@ int WindowSystem::currentProcessId() { return int(::getpid()); }
 std::vector<HWnd> WindowSystem::allWindows() const {
     std::vector<HWnd> out;
     for (const auto& [h, w] : windows_) out.push_back(h);
+    std::sort(out.begin(), out.end());  // handles count up as windows are made
     return out;
 }
 
 Rect WindowSystem::windowRect(HWnd hwnd) const {
-    auto w = find(hwnd);
+    const Window* w = record(hwnd);
     if (!w) return {};
     Rect r = w->rect;
-    for (auto p = find(w->parent); p; p = find(p->parent)) {
+    for (const Window* p = record(w->parent); p; p = record(p->parent)) {
         const int dx = p->rect.left + p->insets.left, dy = p->rect.top + p->insets.top;
         r.left += dx;
         r.right += dx;
@@ -346,6 +354,7 @@ bool WindowSystem::setFrameInsets(HWnd hwnd, Insets insets) {
     if (!w) return false;
     if (w->insets == insets) return true;
     w->insets = insets;
+    layoutChanged();
     invalidate(hwnd);
     return true;
 }
@@ -392,6 +401,7 @@ bool WindowSystem::setWindowPos(HWnd hwnd, HWnd insertAfter, int x, int y, int w
     // A child leaves its old place for its parent to paint again.
     if (w->parent != 0 && (moved || sized)) invalidateRect(hwnd, nullptr);
     w->rect = r;
+    if (moved || sized) layoutChanged();
     if (w->surface && sized) {
         w->surface->resize(static_cast<int>(r.width()), static_cast<int>(r.height()),
                            gfx::sysColour(gfx::kColourButtonFace));
@@ -471,9 +481,9 @@ bool WindowSystem::showWindow(HWnd hwnd, bool show) {
 }
 
 bool WindowSystem::isVisible(HWnd hwnd) const {
-    auto w = find(hwnd);
+    const Window* w = record(hwnd);
     if (!w) return false;
-    for (; w; w = find(w->parent)) {
+    for (; w; w = record(w->parent)) {
         if (!(w->style & WS_VISIBLE)) return false;
         if (w->parent == 0) break;
     }
@@ -511,6 +521,7 @@ bool WindowSystem::setWindowRegion(HWnd hwnd, std::optional<WindowRegion> region
     if (!w) return false;
     if (w->parent != 0) invalidateRect(hwnd, nullptr);  // the old shape
     w->region = std::move(region);
+    layoutChanged();
     if (redraw || w->parent != 0) invalidate(hwnd);
     notifyTop(*w, change::kRegion);
     return true;
