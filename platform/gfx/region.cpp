@@ -75,6 +75,24 @@ struct BandAt {
     }
 };
 
+// The band out holds from start on, rows y0..y1-1: joined to the band above (which begins at
+// prevBand; out.size() or more when there is none) when it meets and matches it.
+void closeBand(std::vector<Rect>& out, size_t& prevBand, size_t start, int32_t y0, int32_t y1) {
+    const size_t count = out.size() - start;
+    if (count == 0) return;
+    const bool joins = prevBand < start && out[prevBand].bottom == y0 && start - prevBand == count &&
+                       std::equal(out.begin() + std::ptrdiff_t(start), out.end(),
+                                  out.begin() + std::ptrdiff_t(prevBand), [](const Rect& p, const Rect& q) {
+                                      return p.left == q.left && p.right == q.right;
+                                  });
+    if (!joins) {
+        prevBand = start;
+        return;
+    }
+    out.resize(start);
+    for (size_t i = prevBand; i < start; ++i) out[i].bottom = y1;
+}
+
 // Rows y0..y1-1 of the spans that mode keeps of a's rectangles [a0, a1) and b's [b0, b1) (each
 // sorted and apart), added to out as one band; joined to the band above when it meets and
 // matches it. prevBand is where the band above begins in out (out.size() when there is none).
@@ -103,19 +121,7 @@ void addCombinedBand(std::vector<Rect>& out, size_t& prevBand, const Rect* a, si
         if (!now && inside) out.push_back({from, y0, x, y1});
         inside = now;
     }
-    const size_t count = out.size() - start;
-    if (count == 0) return;
-    const bool joins = prevBand < start && out[prevBand].bottom == y0 && start - prevBand == count &&
-                       std::equal(out.begin() + std::ptrdiff_t(start), out.end(),
-                                  out.begin() + std::ptrdiff_t(prevBand), [](const Rect& p, const Rect& q) {
-                                      return p.left == q.left && p.right == q.right;
-                                  });
-    if (!joins) {
-        prevBand = start;
-        return;
-    }
-    out.resize(start);
-    for (size_t i = prevBand; i < start; ++i) out[i].bottom = y1;
+    closeBand(out, prevBand, start, y0, y1);
 }
 
 bool encloses(const Rect& outer, const Rect& inner) {
@@ -150,6 +156,30 @@ Region Region::ellipse(int32_t l, int32_t t, int32_t r, int32_t b) {
 }
 
 Region Region::fromSpans(std::span<const Span> spans) {
+    // Spans row by row from the top, each row's from the left (as shapes give them): each row is
+    // a band of its own, its touching spans joined.
+    const bool ordered = std::is_sorted(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return a.y < b.y || (a.y == b.y && a.x0 < b.x0);
+    });
+    if (ordered) {
+        Region out;
+        out.rects_.reserve(spans.size());
+        size_t prevBand = SIZE_MAX;
+        for (size_t i = 0; i < spans.size() && spans[i].y < INT32_MAX;) {
+            const int32_t y = spans[i].y;
+            const size_t start = out.rects_.size();
+            for (; i < spans.size() && spans[i].y == y; ++i) {
+                const Span& s = spans[i];
+                if (s.x1 <= s.x0) continue;
+                if (out.rects_.size() > start && s.x0 <= out.rects_.back().right)
+                    out.rects_.back().right = std::max(out.rects_.back().right, s.x1);
+                else
+                    out.rects_.push_back({s.x0, y, s.x1, y + 1});
+            }
+            closeBand(out.rects_, prevBand, start, y, y + 1);
+        }
+        return out;
+    }
     std::vector<Rect> rects;
     rects.reserve(spans.size());
     for (const Span& s : spans)

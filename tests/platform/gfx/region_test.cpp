@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -117,6 +118,39 @@ TEST(Region, CombineAgreesWithAPixelGrid) {
                 }
             }
         }
+    }
+}
+
+// Rows of spans, in row order or shuffled, touching, overlapping, empty or repeated, give the
+// region their pixels make as rectangles.
+TEST(Region, SpansInAnyOrderGiveTheRegionOfTheirPixels) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Span> spans;
+        const int rows = 1 + int(rng() % 12);
+        for (int y = 0; y < rows; ++y) {
+            const int n = int(rng() % 4);
+            int x = int(rng() % 5);
+            for (int k = 0; k < n; ++k) {
+                const int x0 = x, x1 = x0 + int(rng() % 6) - 1;  // sometimes empty
+                spans.push_back({y + 3, x0, x1});
+                x = x1 + int(rng() % 3) - 1;  // overlapping, touching or apart
+                if (x < x0) x = x0;
+            }
+            if (y % 3 == 1 && y > 0) {  // a row like the one above
+                std::vector<Span> again;
+                for (const Span& s : spans)
+                    if (s.y == y + 2) again.push_back({y + 3, s.x0, s.x1});
+                std::erase_if(spans, [&](const Span& s) { return s.y == y + 3; });
+                spans.insert(spans.end(), again.begin(), again.end());
+            }
+        }
+        std::vector<Rect> rects;
+        for (const Span& s : spans) rects.push_back({s.x0, s.y, s.x1, s.y + 1});
+        const Region want = Region::fromRects(rects);
+        ASSERT_EQ(Region::fromSpans(spans), want) << "round " << round;
+        std::shuffle(spans.begin(), spans.end(), rng);
+        ASSERT_EQ(Region::fromSpans(spans), want) << "round " << round << " shuffled";
     }
 }
 
