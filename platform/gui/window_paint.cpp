@@ -33,8 +33,9 @@ const gfx::Canvas* WindowSystem::surface(HWnd top) const {
 gfx::Region WindowSystem::visibleArea(HWnd hwnd) const {
     const Window* w = record(hwnd);
     if (!w) return {};
-    // Worked out once for each layout.
-    if (w->visibleLayout == layout_ && w->visible) return *w->visible;
+    // Worked out once for each layout of its top-level window.
+    const std::uint64_t layout = layoutOf(hwnd);
+    if (w->visibleLayout == layout && w->visible) return *w->visible;
     const Rect topRect = windowRect(topLevelOf(hwnd));
     gfx::Region area;
     bool first = true;
@@ -58,7 +59,7 @@ gfx::Region WindowSystem::visibleArea(HWnd hwnd) const {
         if (a->parent == 0) break;
     }
     w->visible = area;
-    w->visibleLayout = layout_;
+    w->visibleLayout = layout;
     return area;
 }
 
@@ -74,14 +75,14 @@ bool WindowSystem::invalidateRect(HWnd hwnd, const Rect* rect) {
     if (!top) return false;
     // Marked whole already since its top-level window last painted, under this layout: the
     // marks hold every pixel this could add.
-    if (w->markedLayout == layout_ && w->markedEpoch == top->dirtyEpoch) return true;
+    if (w->markedLayout == top->layout && w->markedEpoch == top->dirtyEpoch) return true;
     gfx::Region area = visibleArea(hwnd);
     if (rect) {
         const gfx::Point o = clientOrigin(*w);
         area = intersectRegions(area, gfx::Region::rect(rect->left + o.x, rect->top + o.y, rect->right + o.x,
                                                         rect->bottom + o.y));
     } else {
-        w->markedLayout = layout_;
+        w->markedLayout = top->layout;
         w->markedEpoch = top->dirtyEpoch;
     }
     top->dirty = unite(top->dirty, area);

@@ -35,6 +35,9 @@ struct WindowSystem::Window {
     std::unique_ptr<gfx::Canvas> surface;  // top-level windows only
     gfx::Region dirty;                      // top-level: what to repaint, window coordinates
     std::uint64_t dirtyEpoch = 1;           // top-level: counts the times dirty was emptied
+    // Top-level: the layout of the window and its children, new at each change of a place, a
+    // frame, a region or a parent in it; no two top-level windows ever share one.
+    std::uint64_t layout = 0;
     // What of the window shows, as visibleArea last worked it out, and under which layout.
     mutable std::optional<gfx::Region> visible;
     mutable std::uint64_t visibleLayout = 0;

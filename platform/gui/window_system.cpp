@@ -47,6 +47,15 @@ WindowSystem::Window* WindowSystem::record(HWnd hwnd) const {
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
+void WindowSystem::layoutChanged(HWnd hwnd) {
+    if (Window* top = record(topLevelOf(hwnd))) top->layout = ++layoutClock_;
+}
+
+std::uint64_t WindowSystem::layoutOf(HWnd hwnd) const {
+    const Window* top = record(topLevelOf(hwnd));
+    return top ? top->layout : 0;
+}
+
 std::vector<HWnd>* WindowSystem::siblingList(const Window& w) {
     if (w.parent == 0) return &topLevel_;
     auto p = find(w.parent);
@@ -71,6 +80,7 @@ HWnd WindowSystem::createWindow(const CreateParams& p) {
     auto w = std::make_shared<Window>();
     w->handle = nextHandle_++;
     w->serial = nextSerial_++;
+    if (!child) w->layout = ++layoutClock_;
     w->tabIndex = static_cast<int>(w->serial);
     w->className = cls->name;
     w->text = p.text;
@@ -219,9 +229,10 @@ HWnd WindowSystem::setParent(HWnd hwnd, HWnd newParent) {
     if (old == newParent) return old;
     const bool shown = (w->style & WS_VISIBLE) != 0;
     if (shown) invalidateRect(hwnd, nullptr);  // what it covered in its old parent
+    layoutChanged(hwnd);
     if (auto* list = siblingList(*w)) std::erase(*list, hwnd);
     w->parent = newParent;
-    layoutChanged();
+    layoutChanged(hwnd);
     placeInZOrder(*w, HWND_TOP);
     if (shown) invalidateRect(hwnd, nullptr);
     return old;
@@ -354,7 +365,7 @@ bool WindowSystem::setFrameInsets(HWnd hwnd, Insets insets) {
     if (!w) return false;
     if (w->insets == insets) return true;
     w->insets = insets;
-    layoutChanged();
+    layoutChanged(hwnd);
     invalidate(hwnd);
     return true;
 }
@@ -401,7 +412,7 @@ bool WindowSystem::setWindowPos(HWnd hwnd, HWnd insertAfter, int x, int y, int w
     // A child leaves its old place for its parent to paint again.
     if (w->parent != 0 && (moved || sized)) invalidateRect(hwnd, nullptr);
     w->rect = r;
-    if (moved || sized) layoutChanged();
+    if (moved || sized) layoutChanged(hwnd);
     if (w->surface && sized) {
         w->surface->resize(static_cast<int>(r.width()), static_cast<int>(r.height()),
                            gfx::sysColour(gfx::kColourButtonFace));
@@ -521,7 +532,7 @@ bool WindowSystem::setWindowRegion(HWnd hwnd, std::optional<WindowRegion> region
     if (!w) return false;
     if (w->parent != 0) invalidateRect(hwnd, nullptr);  // the old shape
     w->region = std::move(region);
-    layoutChanged();
+    layoutChanged(hwnd);
     if (redraw || w->parent != 0) invalidate(hwnd);
     notifyTop(*w, change::kRegion);
     return true;

@@ -152,6 +152,14 @@ TEST_F(SurfaceTest, TheVisibleAreaFollowsEveryChangeAboveTheWindowAndMarksHoldAf
             EXPECT_EQ(std::count(order_.begin(), order_.end(), leaf), 1);
         }
     }
+    // Into another top-level window, whose own layout never changed.
+    HWnd second = make(0, {300, 300, 340, 340}, kRed);
+    HWnd holder = make(second, {4, 6, 30, 30}, kGreen);
+    ws_.visibleArea(holder);
+    ws_.setParent(leaf, holder);
+    EXPECT_EQ(ws_.visibleArea(leaf).bounds(), (Rect{4, 26, 14, 30}));
+    ws_.doEvents();
+    EXPECT_EQ(at(second, 4, 26), kBlue);
 }
 
 TEST_F(SurfaceTest, HidingOrMovingAChildRepaintsItsParentWhereItWas) {
