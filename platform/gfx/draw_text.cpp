@@ -59,10 +59,14 @@ std::vector<Line> splitLines(const Line& text, bool single) {
 // Breaks a line at blanks so that each piece fits width; a word wider than the line stays whole
 // on its own line. Blanks where a line is broken are dropped.
 std::vector<Line> wrap(FontFace& face, const Line& line, int32_t width) {
+    // Widths of the line's beginnings, so the width of any piece is one subtraction.
+    std::vector<int32_t> upTo(line.size() + 1, 0);
+    for (size_t i = 0; i < line.size(); ++i) upTo[i + 1] = upTo[i] + widthOf(face, line, i, i + 1);
+    auto widthBetween = [&](size_t from, size_t to) { return upTo[to] - upTo[from]; };
     std::vector<Line> out;
     size_t start = 0;
     while (true) {
-        if (widthOf(face, line, start) <= width) {
+        if (widthBetween(start, line.size()) <= width) {
             out.emplace_back(line.begin() + ptrdiff_t(start), line.end());
             return out;
         }
@@ -70,8 +74,8 @@ std::vector<Line> wrap(FontFace& face, const Line& line, int32_t width) {
         size_t breakAt = SIZE_MAX;
         for (size_t i = start; i < line.size(); ++i) {
             if (line[i].c != ' ') continue;
-            if (widthOf(face, line, start, i) <= width || breakAt == SIZE_MAX) breakAt = i;
-            if (widthOf(face, line, start, i) > width) break;
+            if (widthBetween(start, i) <= width || breakAt == SIZE_MAX) breakAt = i;
+            if (widthBetween(start, i) > width) break;
         }
         if (breakAt == SIZE_MAX || breakAt == start) {
             // No blank to break at (or only leading ones): the rest is one word.
