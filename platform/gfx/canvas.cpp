@@ -1,6 +1,7 @@
 #include "platform/gfx/canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace qv::gfx {
 
@@ -19,11 +20,33 @@ void Canvas::fill(const Rect& r, Colour c) {
 }
 
 void Canvas::resize(int32_t width, int32_t height, Colour fill) {
-    if (std::max(width, 0) == width_ && std::max(height, 0) == height_) return;
-    Canvas next(width, height, fill);
-    const int32_t columns = std::min(width_, next.width_);
-    for (int32_t y = 0; y < std::min(height_, next.height_); ++y) std::copy(row(y), row(y) + columns, next.row(y));
-    *this = std::move(next);
+    width = std::max(width, 0), height = std::max(height, 0);
+    if (width == width_ && height == height_) return;
+    const size_t count = size_t(width) * size_t(height);
+    const int32_t rows = std::min(height_, height), columns = std::min(width_, width);
+    if (count > pixels_.capacity() || count < pixels_.capacity() / 2) {
+        Canvas next(width, height, fill);
+        for (int32_t y = 0; y < rows; ++y) std::copy(row(y), row(y) + columns, next.row(y));
+        *this = std::move(next);
+        return;
+    }
+    // The pixels the canvas holds already have room for the new size: the rows that stay move
+    // within them, towards the front when the rows get narrower, towards the back otherwise.
+    const Colour f = fill & 0xFFFFFF;
+    Colour* base = pixels_.data();
+    auto moveRow = [&](int32_t y) {
+        std::memmove(base + size_t(y) * size_t(width), base + size_t(y) * size_t(width_), size_t(columns) * sizeof(Colour));
+    };
+    if (width <= width_) {
+        for (int32_t y = 0; y < rows; ++y) moveRow(y);
+        pixels_.resize(count, f);
+    } else {
+        pixels_.resize(count, f);
+        base = pixels_.data();
+        for (int32_t y = rows - 1; y >= 0; --y) moveRow(y);
+    }
+    width_ = width, height_ = height;
+    for (int32_t y = 0; y < height; ++y) std::fill(row(y) + (y < rows ? columns : 0), row(y) + width, f);
 }
 
 std::vector<uint8_t> bitmapBits(const Canvas& canvas, size_t maxBytes) {

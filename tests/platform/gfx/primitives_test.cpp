@@ -414,4 +414,20 @@ TEST(Canvas, ResizeKeepsThePixelsThatStayAndFillsTheNewOnes) {
     c.resize(-2, 3);
     EXPECT_EQ(c.width(), 0);
     EXPECT_TRUE(c.pixels().empty());
+
+    // Through narrower, wider, shorter and taller sizes, each against the pixels worked out one
+    // by one: what stays keeps its colour, what is new takes that resize's fill.
+    Canvas d(6, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) d.setPixel(x, y, rgb(x * 10, y * 10, 7));
+    const std::pair<int, int> sizes[] = {{4, 5}, {6, 5}, {6, 4}, {5, 6}, {3, 9}, {7, 4}, {7, 4}, {2, 2}, {12, 3}};
+    Colour fill = 1;
+    for (const auto& [w, h] : sizes) {
+        Canvas want(w, h, fill);
+        for (int y = 0; y < std::min(h, d.height()); ++y)
+            for (int x = 0; x < std::min(w, d.width()); ++x) want.setPixel(x, y, d.pixel(x, y));
+        d.resize(w, h, fill);
+        EXPECT_EQ(d, want) << w << " by " << h;
+        ++fill;
+    }
 }
