@@ -97,7 +97,14 @@ bool WindowSystem::updateWindow(HWnd hwnd) {
 }
 
 void WindowSystem::paintPending() {
+    // Most passes of the loop find nothing to paint: that is seen without copying the list.
+    auto waiting = [this](HWnd h) {
+        const Window* w = record(h);
+        return w && !w->dirty.isEmpty() && (w->style & WS_VISIBLE) && w->surface;
+    };
+    if (std::none_of(topLevel_.begin(), topLevel_.end(), waiting)) return;
     for (HWnd h : std::vector<HWnd>(topLevel_)) {
+        if (!waiting(h)) continue;
         if (auto w = find(h)) paintTop(*w);
     }
 }
