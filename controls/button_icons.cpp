@@ -48,9 +48,16 @@ void DrawIconMasked(gfx::DeviceContext& dc, int x, int y, int width, int height,
                     gfx::Colour maskColour, bool useMaskColour, const MaskedIconEffects& effects) {
     if (picture == nullptr || width <= 0 || height <= 0) return;
     const gfx::Colour mask = TranslateColor(maskColour) & 0xFFFFFF;
-    gfx::Canvas rendering(width, height, mask);
-    gfx::DeviceContext rdc(rendering);
-    rdc.drawIcon(0, 0, picture, width, height);
+    // The picture as drawn at width by height over the mask colour: a bitmap at its own size is
+    // that already.
+    const gfx::Canvas* drawn = &picture->image();
+    gfx::Canvas rendering;
+    if (picture->mask() != nullptr || picture->width() != width || picture->height() != height) {
+        rendering = gfx::Canvas(width, height, mask);
+        gfx::DeviceContext rdc(rendering);
+        rdc.drawIcon(0, 0, picture, width, height);
+        drawn = &rendering;
+    }
     gfx::Colour shadow = 0;
     if (effects.shadow) {
         shadow = gfx::translateColour(*effects.shadow);
@@ -64,7 +71,7 @@ void DrawIconMasked(gfx::DeviceContext& dc, int x, int y, int width, int height,
     for (int j = 0; j < height; ++j) {
         const int64_t cy = oy + j;
         if (cy < 0 || cy >= canvas.height()) continue;
-        const gfx::Colour* source = rendering.row(j);
+        const gfx::Colour* source = drawn->row(j);
         gfx::Colour* row = canvas.row(int32_t(cy));
         gfx::forEachClipRun(dc.clip(), int32_t(cy), int32_t(from), int32_t(to), [&](int32_t a, int32_t b) {
             for (int32_t cx = a; cx < b; ++cx) {

@@ -204,6 +204,14 @@ TEST(ButtonIcons, MaskedIconEffects) {
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(canvas.pixel(x, y), x == 2 && y == 1 ? rgb(255, 0, 0) : D) << x << "," << y;
+    // At twice its size each pixel becomes a block of four, the mask colour's still transparent.
+    gfx::Canvas twice(4, 4, D);
+    gfx::DeviceContext tdc(twice);
+    DrawIconMasked(tdc, 0, 0, 4, 4, picture.get(), rgb(255, 255, 255), true, {});
+    EXPECT_EQ(twice.pixel(1, 1), rgb(255, 0, 0));
+    EXPECT_EQ(twice.pixel(2, 0), rgb(200, 200, 200));
+    EXPECT_EQ(twice.pixel(0, 3), rgb(0, 0, 255));
+    EXPECT_EQ(twice.pixel(3, 2), D);
 }
 
 class ButtonLayoutTest : public testing::ButtonHostTest {
