@@ -531,8 +531,10 @@ bool WindowSystem::setWindowRegion(HWnd hwnd, std::optional<WindowRegion> region
     auto w = find(hwnd);
     if (!w) return false;
     if (w->parent != 0) invalidateRect(hwnd, nullptr);  // the old shape
-    w->region = std::move(region);
-    layoutChanged(hwnd);
+    if (w->region != region) {
+        w->region = std::move(region);
+        layoutChanged(hwnd);
+    }
     if (redraw || w->parent != 0) invalidate(hwnd);
     notifyTop(*w, change::kRegion);
     return true;
