@@ -44,7 +44,7 @@ std::span<const uint8_t> asBytes(const std::string& s) {
 
 }  // namespace
 
-Picture::Picture(PictureType type, Canvas image, Canvas mask)
+Picture::Picture(PictureType type, std::shared_ptr<const Canvas> image, std::shared_ptr<const Canvas> mask)
     : type_(type), image_(std::move(image)), mask_(std::move(mask)), handle_(newHandle()) {}
 
 Picture::~Picture() {
@@ -54,7 +54,8 @@ Picture::~Picture() {
 }
 
 PicturePtr Picture::bitmap(Canvas image) {
-    return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Bitmap, std::move(image), Canvas())));
+    return enrol(std::shared_ptr<Picture>(
+        new Picture(PictureType::Bitmap, std::make_shared<const Canvas>(std::move(image)), nullptr)));
 }
 
 PicturePtr Picture::icon(Canvas colour, Canvas mask) {
@@ -65,7 +66,8 @@ PicturePtr Picture::icon(Canvas colour, Canvas mask) {
                 m.setPixel(x, y, 0xFFFFFF);
                 colour.setPixel(x, y, 0);
             }
-    return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Icon, std::move(colour), std::move(m))));
+    return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Icon, std::make_shared<const Canvas>(std::move(colour)),
+                                                      std::make_shared<const Canvas>(std::move(m)))));
 }
 
 PicturePtr Picture::copyOf(const Picture& p) {
