@@ -124,6 +124,34 @@ void addCombinedBand(std::vector<Rect>& out, size_t& prevBand, const Rect* a, si
     closeBand(out, prevBand, start, y0, y1);
 }
 
+// Whether rectangles already lie as a region keeps them: in bands from the top, each band's
+// rectangles apart from the left, and no band meeting the one above with the same spans.
+bool canonical(std::span<const Rect> rects) {
+    size_t prevBand = SIZE_MAX, band = 0;
+    auto bandJoinsAbove = [&](size_t end) {
+        if (prevBand == SIZE_MAX || rects[prevBand].bottom != rects[band].top || end - band != band - prevBand)
+            return false;
+        for (size_t k = 0; k < end - band; ++k)
+            if (rects[prevBand + k].left != rects[band + k].left || rects[prevBand + k].right != rects[band + k].right)
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const Rect& r = rects[i];
+        if (r.isEmpty()) return false;
+        if (i == 0) continue;
+        const Rect& p = rects[i - 1];
+        if (r.top == p.top) {
+            if (r.bottom != p.bottom || r.left <= p.right) return false;
+            continue;
+        }
+        if (r.top < p.bottom || bandJoinsAbove(i)) return false;
+        prevBand = band;
+        band = i;
+    }
+    return !bandJoinsAbove(rects.size());
+}
+
 bool encloses(const Rect& outer, const Rect& inner) {
     return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
            outer.bottom >= inner.bottom;
@@ -188,6 +216,11 @@ Region Region::fromSpans(std::span<const Span> spans) {
 }
 
 Region Region::fromRects(std::span<const Rect> input) {
+    if (canonical(input)) {
+        Region out;
+        out.rects_.assign(input.begin(), input.end());
+        return out;
+    }
     std::vector<Rect> rects;
     std::vector<int32_t> ys;
     for (const Rect& r : input) {

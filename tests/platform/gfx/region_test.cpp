@@ -63,6 +63,19 @@ TEST(Region, SamePixelsGiveTheSameRectangles) {
     const Region whole = Region::rect(0, 0, 10, 10);
     EXPECT_EQ(Region::fromRects(halves), whole);
     EXPECT_EQ(Region::fromRects(stacked), whole);
+    // Lists that look nearly as a region keeps them: each is rebuilt unless it is exactly so.
+    struct Case {
+        std::vector<Rect> in, want;
+    } cases[] = {
+        {{{0, 0, 2, 1}, {3, 0, 4, 1}, {1, 2, 3, 4}}, {{0, 0, 2, 1}, {3, 0, 4, 1}, {1, 2, 3, 4}}},  // kept
+        {{{0, 0, 2, 1}, {2, 0, 4, 1}}, {{0, 0, 4, 1}}},                                           // touching
+        {{{0, 0, 2, 1}, {0, 1, 2, 3}}, {{0, 0, 2, 3}}},                                           // equal bands meet
+        {{{0, 0, 2, 2}, {0, 1, 3, 3}}, {{0, 0, 2, 1}, {0, 1, 3, 3}}},                             // bands overlap
+        {{{3, 0, 4, 1}, {0, 0, 2, 1}}, {{0, 0, 2, 1}, {3, 0, 4, 1}}},                             // out of order
+        {{{0, 0, 2, 1}, {0, 0, 1, 2}}, {{0, 0, 2, 1}, {0, 1, 1, 2}}},                             // unequal bottoms
+        {{{0, 0, 2, 1}, {5, 5, 5, 6}}, {{0, 0, 2, 1}}},                                           // an empty one
+    };
+    for (const Case& c : cases) EXPECT_EQ(Region::fromRects(c.in).rects(), c.want);
     EXPECT_EQ(Region::combine(Region::fromRects(halves), Region(), CombineMode::Or), whole);
     EXPECT_EQ(whole.rects().size(), 1u);
 }
