@@ -45,7 +45,11 @@ std::span<const uint8_t> asBytes(const std::string& s) {
 }  // namespace
 
 Picture::Picture(PictureType type, std::shared_ptr<const Canvas> image, std::shared_ptr<const Canvas> mask)
-    : type_(type), image_(std::move(image)), mask_(std::move(mask)), handle_(newHandle()) {}
+    : type_(type), image_(std::move(image)), mask_(std::move(mask)), handle_(newHandle()) {
+    // Shared from now on, so each takes its pixels here rather than at some later read.
+    image_->pixels();
+    if (mask_) mask_->pixels();
+}
 
 Picture::~Picture() {
     Registry& r = registry();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "paint_fixture.h"
 #include "platform/gfx/device_context.h"
 
@@ -431,3 +433,74 @@ TEST(Canvas, ResizeKeepsThePixelsThatStayAndFillsTheNewOnes) {
         ++fill;
     }
 }
+
+// Random fills, part fills, resizes, pixels set and rows read, against a plain grid of colours:
+// a canvas reads the same whether it holds its pixels or is still all one colour, and equals a
+// canvas whose every pixel was set one by one.
+TEST(Canvas, ReadsTheSameWhetherItHoldsItsPixelsOrIsAllOneColour) {
+    std::mt19937 rng(5);
+    struct Grid {
+        int w = 0, h = 0;
+        std::vector<Colour> px;
+        Colour at(int x, int y) const { return px[size_t(y) * w + x]; }
+    };
+    const Colour colours[] = {kWhite, kRed, kBlue, 0};
+    for (int round = 0; round < 40; ++round) {
+        const Colour first = colours[rng() % 4];
+        Grid g{int(rng() % 5), int(rng() % 5), {}};
+        g.px.assign(size_t(g.w) * g.h, first);
+        Canvas c(g.w, g.h, first);
+        for (int step = 0; step < 12; ++step) {
+            const Colour k = colours[rng() % 4];
+            switch (rng() % 5) {
+            case 0:
+                c.fill(k);
+                std::fill(g.px.begin(), g.px.end(), k);
+                break;
+            case 1: {
+                const Rect r{int(rng() % 6) - 1, int(rng() % 6) - 1, int(rng() % 7), int(rng() % 7)};
+                c.fill(r, k);
+                for (int y = 0; y < g.h; ++y)
+                    for (int x = 0; x < g.w; ++x)
+                        if (r.contains(x, y)) g.px[size_t(y) * g.w + x] = k;
+                break;
+            }
+            case 2: {
+                Grid n{int(rng() % 6), int(rng() % 6), {}};
+                n.px.assign(size_t(n.w) * n.h, k);
+                for (int y = 0; y < std::min(g.h, n.h); ++y)
+                    for (int x = 0; x < std::min(g.w, n.w); ++x) n.px[size_t(y) * n.w + x] = g.at(x, y);
+                c.resize(n.w, n.h, k);
+                g = n;
+                break;
+            }
+            case 3:
+                if (g.w > 0 && g.h > 0) {
+                    const int x = int(rng() % g.w), y = int(rng() % g.h);
+                    c.setPixel(x, y, k);
+                    g.px[size_t(y) * g.w + x] = k;
+                }
+                break;
+            default:
+                if (g.h > 0) {
+                    const int y = int(rng() % g.h);
+                    for (int x = 0; x < g.w; ++x) ASSERT_EQ(c.row(y)[x], g.at(x, y));
+                }
+                break;
+            }
+            ASSERT_EQ(c.width(), g.w);
+            ASSERT_EQ(c.height(), g.h);
+            Canvas bySetting(g.w, g.h, 0x123456);
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x) {
+                    ASSERT_EQ(c.pixel(x, y), g.at(x, y)) << "round " << round << " step " << step;
+                    bySetting.setPixel(x, y, g.at(x, y));
+                }
+            ASSERT_TRUE(c == bySetting) << "round " << round << " step " << step;
+            const Canvas copy = c;
+            ASSERT_TRUE(copy == c);
+        }
+        EXPECT_EQ(c.pixels(), g.px);
+    }
+}
+
