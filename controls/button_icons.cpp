@@ -74,6 +74,14 @@ void DrawIconMasked(gfx::DeviceContext& dc, int x, int y, int width, int height,
         const gfx::Colour* source = drawn->row(j);
         gfx::Colour* row = canvas.row(int32_t(cy));
         gfx::forEachClipRun(dc.clip(), int32_t(cy), int32_t(from), int32_t(to), [&](int32_t a, int32_t b) {
+            if (!effects.shadow && !effects.grey && !effects.blend) {
+                // The picture as it is, its mask colour left out.
+                for (int32_t cx = a; cx < b; ++cx) {
+                    const gfx::Colour p = source[cx - ox];
+                    if (!useMaskColour || p != mask) row[cx] = p;
+                }
+                return;
+            }
             for (int32_t cx = a; cx < b; ++cx) {
                 const gfx::Colour p = source[cx - ox], d = row[cx];
                 if (useMaskColour && p == mask) continue;
