@@ -1,9 +1,11 @@
 #include "engine/cini.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/logs.h"
 #include "engine/ui_hooks.h"
+#include "platform/base/text.h"
 #include "platform/settings/ini_key.h"
 #include "platform/settings/profile.h"
 
@@ -16,6 +18,18 @@ constexpr std::size_t kSectionBuffer = 255;
 uint64_t& writes() {
     static uint64_t n = 0;
     return n;
+}
+
+// Writes by section name, lower-cased.
+std::unordered_map<std::string, uint64_t>& sectionWrites() {
+    static std::unordered_map<std::string, uint64_t> counts;
+    return counts;
+}
+
+std::string sectionName(std::string_view section) {
+    std::string name(section);
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) { return base::lowerByte(c); });
+    return name;
 }
 
 bool& failureShown() {
@@ -41,6 +55,16 @@ std::string decodedKeyList(std::string_view list) {
 
 uint64_t cINI::WriteCount() { return writes(); }
 
+uint64_t cINI::WriteCount(std::string_view section) {
+    auto it = sectionWrites().find(sectionName(section));
+    return it == sectionWrites().end() ? 0 : it->second;
+}
+
+void cINI::countWrite() const {
+    ++writes();
+    ++sectionWrites()[sectionName(section_)];
+}
+
 void cINI::ResetWriteFailureNotice() { failureShown() = false; }
 
 void cINI::finishWrite(long result, bool withKey) {
@@ -63,17 +87,17 @@ std::string cINI::Value() const {
 void cINI::Value(std::string_view text) {
     std::string clean(text);
     clean.erase(std::remove(clean.begin(), clean.end(), '\0'), clean.end());
-    ++writes();
+    countWrite();
     finishWrite(settings::WritePrivateProfileString(section_, settings::EncodeIniKey(key_), clean, path_), true);
 }
 
 void cINI::DeleteValue() {
-    ++writes();
+    countWrite();
     finishWrite(settings::WritePrivateProfileString(section_, settings::EncodeIniKey(key_), "", path_), true);
 }
 
 void cINI::DeleteSection() {
-    ++writes();
+    countWrite();
     finishWrite(settings::WritePrivateProfileString(section_, std::nullopt, "0", path_), false);
 }
 
@@ -104,7 +128,7 @@ std::vector<std::string> cINI::SectionKeys() const {
 }
 
 void cINI::INISection(std::string_view text) {
-    ++writes();
+    countWrite();
     finishWrite(settings::WritePrivateProfileString(section_, std::nullopt, text, path_), false);
 }
 

@@ -49,12 +49,17 @@ public:
     // How many writes all objects of the class have made in this run: a reader that keeps values
     // between reads knows they may be stale when this has moved.
     static uint64_t WriteCount();
+    // The same for the writes to sections of this name (compared without case): a write to
+    // another section leaves the values of this one as they were.
+    static uint64_t WriteCount(std::string_view section);
     // The next failed write shows the message box again, as in a new run (for tests).
     static void ResetWriteFailureNotice();
 
 private:
     // Keeps the platform call's result and reports a failure.
     void finishWrite(long result, bool withKey);
+    // Counts a write to the section.
+    void countWrite() const;
 
     std::string path_;
     std::string key_;

@@ -6,9 +6,9 @@
 namespace qv::engine {
 
 const std::string& PassRules::rule(const std::string& appPath) {
-    if (!valid_ || writes_ != cINI::WriteCount()) {
+    if (!valid_ || writes_ != cINI::WriteCount("RULES")) {
         rules_.clear();
-        writes_ = cINI::WriteCount();
+        writes_ = cINI::WriteCount("RULES");
         valid_ = true;
     }
     cINI& store = RuleStore();

@@ -1,7 +1,8 @@
 #pragma once
 // The RULES entries one poll pass reads, read from the rule store once per application and pass
-// instead of once per connection. Any write through a settings-file object (a window storing an
-// answer while the pass lets messages run) makes every kept rule be read afresh.
+// instead of once per connection. Any write to a section named RULES through a settings-file
+// object (a window storing an answer while the pass lets messages run) makes every kept rule be
+// read afresh; the markers the pass writes into other sections leave them standing.
 #include <cstdint>
 #include <string>
 #include <unordered_map>

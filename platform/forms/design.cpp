@@ -1,6 +1,8 @@
 #include "platform/forms/design.h"
 
 #include <cctype>
+#include <map>
+#include <mutex>
 
 #include "platform/base/convert.h"
 #include "platform/base/files.h"
@@ -236,11 +238,25 @@ Design parseDesign(std::string_view text) {
     return d;
 }
 
-Design loadDesign(const std::string& path) {
+Design loadDesign(const std::string& path) { return *loadSharedDesign(path); }
+
+std::shared_ptr<const Design> loadSharedDesign(const std::string& path) {
     auto text = base::readFile(path);
     if (!text) throw DesignError(0, "cannot read the design " + path);
+    // The designs parsed so far with the bytes they were parsed from.
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const Design> design;
+    };
+    static std::mutex lock;
+    static std::map<std::string, Parsed, std::less<>> parsed;
+    std::lock_guard guard(lock);
+    auto it = parsed.find(path);
+    if (it != parsed.end() && it->second.text == *text) return it->second.design;
     try {
-        return parseDesign(*text);
+        auto design = std::make_shared<const Design>(parseDesign(*text));
+        parsed.insert_or_assign(path, Parsed{std::move(*text), design});
+        return design;
     } catch (const DesignError& e) {
         throw DesignError(e.line(), path + ": " + e.what());
     }

@@ -17,6 +17,7 @@
 // (True, False, 120, &HC0C0C0, -1), or hex: followed by bytes in hexadecimal (blanks allowed).
 // A key may repeat: list-like properties (List, Column, Tab, Item) take every value in order.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,8 @@ struct Design {
 Design parseDesign(std::string_view text);
 // Reads and parses a design file; throws DesignError (line 0) when it cannot be read.
 Design loadDesign(const std::string& path);
+// The same, shared: a file read again with the bytes it had is not parsed again.
+std::shared_ptr<const Design> loadSharedDesign(const std::string& path);
 
 // Writes a text value in the design's quoted form (the inverse of the reader).
 std::string quoteDesignText(std::string_view s);

@@ -226,9 +226,10 @@ void Load(Form& f) {
     f.loading_ = true;
     try {
         if (!f.designName_.empty()) {
-            Design d = loadDesign(base::joinPath(designFolder(), f.designName_ + ".qvf"));
-            f.applyFormDesign(d.form);
-            f.applyControls(d);
+            const std::shared_ptr<const Design> d =
+                loadSharedDesign(base::joinPath(designFolder(), f.designName_ + ".qvf"));
+            f.applyFormDesign(d->form);
+            f.applyControls(*d);
         }
     } catch (...) {
         f.loading_ = false;

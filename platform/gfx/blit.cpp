@@ -1,6 +1,7 @@
 // Copies between canvases with raster operations, and icons drawn through their masks.
 #include <algorithm>
 
+#include "platform/gfx/clip_runs.h"
 #include "platform/gfx/device_context.h"
 
 namespace qv::gfx {
@@ -32,24 +33,42 @@ bool DeviceContext::stretchBlt(int32_t x, int32_t y, int32_t w, int32_t h, const
                                int32_t sy, int32_t sw, int32_t sh, RasterOp op) {
     if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
     const Colour pattern = brush_.style == BrushStyle::Null ? 0 : translateColour(brush_.colour) & 0xFFFFFF;
+    const bool source = needsSource(op);
     const int64_t ox = int64_t(x) + origin_.x, oy = int64_t(y) + origin_.y;
     // Only the destination rows and columns on the canvas are visited.
     const int64_t i0 = std::max<int64_t>(0, -ox), i1 = std::min<int64_t>(w, canvas_->width() - ox);
     const int64_t j0 = std::max<int64_t>(0, -oy), j1 = std::min<int64_t>(h, canvas_->height() - oy);
+    if (i0 >= i1) return true;
+    // Pixel for pixel from another canvas, each row's runs are copied whole: the columns whose
+    // source lies on the source canvas.
+    const bool plainCopy = op == RasterOp::SrcCopy && sw == w && sh == h && &src != canvas_;
+    const int64_t c0 = plainCopy ? std::max(i0, -int64_t(sx)) : i0;
+    const int64_t c1 = plainCopy ? std::min(i1, int64_t(src.width()) - sx) : i1;
     for (int64_t j = j0; j < j1; ++j) {
         const int64_t srcY = int64_t(sy) + j * sh / h;
-        for (int64_t i = i0; i < i1; ++i) {
-            const int64_t srcX = int64_t(sx) + i * sw / w;
-            Colour s = 0;
-            if (needsSource(op)) {
-                if (srcX < 0 || srcY < 0 || srcX >= src.width() || srcY >= src.height()) continue;
-                s = src.pixel(int32_t(srcX), int32_t(srcY));
-            }
-            const int32_t cx = int32_t(ox + i), cy = int32_t(oy + j);
-            const Colour d = peek(cx, cy);
-            if (d == kInvalidColour) continue;
-            plot(cx, cy, apply(op, s, d, pattern));
+        if (source && (srcY < 0 || srcY >= src.height())) continue;
+        const int32_t cy = int32_t(oy + j);
+        Colour* out = canvas_->row(cy);
+        const Colour* in = source ? src.row(int32_t(srcY)) : nullptr;
+        if (plainCopy) {
+            forEachClipRun(clip_, cy, int32_t(ox + c0), int32_t(ox + c1), [&](int32_t from, int32_t to) {
+                std::copy(in + (from - ox + sx), in + (to - ox + sx), out + from);
+            });
+            continue;
         }
+        // Left to right, reading each source pixel as it stands then, as a copy within one
+        // canvas must.
+        forEachClipRun(clip_, cy, int32_t(ox + i0), int32_t(ox + i1), [&](int32_t from, int32_t to) {
+            for (int32_t cx = from; cx < to; ++cx) {
+                const int64_t srcX = int64_t(sx) + (cx - ox) * sw / w;
+                Colour s = 0;
+                if (source) {
+                    if (srcX < 0 || srcX >= src.width()) continue;
+                    s = in[srcX];
+                }
+                out[cx] = apply(op, s, out[cx], pattern) & 0xFFFFFF;
+            }
+        });
     }
     return true;
 }

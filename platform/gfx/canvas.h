@@ -1,6 +1,8 @@
 #pragma once
 // A 32-bit pixel surface: width by height pixels, each a colour &HBBGGRR (top byte 0), all
-// white when made.
+// white when made. A canvas all of one colour (as made, filled or resized in that colour) holds
+// no pixels until one of them is changed or its rows are asked for; it reads the same either way.
+// A canvas is used from one thread at a time.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,11 +25,14 @@ public:
     }
     // kInvalidColour outside the canvas.
     Colour pixel(int32_t x, int32_t y) const {
-        return inside(x, y) ? pixels_[size_t(y) * size_t(width_) + size_t(x)] : kInvalidColour;
+        if (!inside(x, y)) return kInvalidColour;
+        return plain_ ? colour_ : pixels_[size_t(y) * size_t(width_) + size_t(x)];
     }
     // Outside the canvas nothing happens.
     void setPixel(int32_t x, int32_t y, Colour c) {
-        if (inside(x, y)) pixels_[size_t(y) * size_t(width_) + size_t(x)] = c & 0xFFFFFF;
+        if (!inside(x, y)) return;
+        holdPixels();
+        pixels_[size_t(y) * size_t(width_) + size_t(x)] = c & 0xFFFFFF;
     }
     void fill(Colour c);
     // The pixels of r that lie on the canvas.
@@ -36,14 +41,35 @@ public:
     void resize(int32_t width, int32_t height, Colour fill = rgb(255, 255, 255));
 
     // Row by row from the top.
-    const std::vector<Colour>& pixels() const { return pixels_; }
+    const std::vector<Colour>& pixels() const {
+        holdPixels();
+        return pixels_;
+    }
+    // The pixels of row y (which must lie on the canvas), from the left.
+    Colour* row(int32_t y) {
+        holdPixels();
+        return pixels_.data() + size_t(y) * size_t(width_);
+    }
+    const Colour* row(int32_t y) const {
+        holdPixels();
+        return pixels_.data() + size_t(y) * size_t(width_);
+    }
 
-    friend bool operator==(const Canvas&, const Canvas&) = default;
+    friend bool operator==(const Canvas& a, const Canvas& b);
 
 private:
+    // A canvas of one colour takes its pixels.
+    void holdPixels() const {
+        if (plain_) makePixels();
+    }
+    void makePixels() const;
+
     int32_t width_ = 0;
     int32_t height_ = 0;
-    std::vector<Colour> pixels_;
+    // Every pixel is colour_, and pixels_ holds none of them.
+    mutable bool plain_ = false;
+    Colour colour_ = 0;
+    mutable std::vector<Colour> pixels_;
 };
 
 // The pixels as a 32-bit display bitmap holds them, four bytes a pixel (blue, green, red, 0),

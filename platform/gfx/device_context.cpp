@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/clip_runs.h"
+
 namespace qv::gfx {
 namespace {
 
@@ -84,6 +86,15 @@ void DeviceContext::drawLineLogical(Point a, Point b, Colour c) {
         return;
     const auto pattern = dashPattern(pen_.style);
     const bool wide = pen_.width > 1 && pattern.empty();
+    if (dy == 0 && pattern.empty() && !wide) {
+        // A solid row: the pixels from the start towards the end, filled run by run.
+        if (y < 0 || y >= h) return;
+        const int64_t from = sx > 0 ? x : x1 + 1, to = sx > 0 ? x1 : x + 1;
+        Colour* row = canvas_->row(int32_t(y));
+        forEachClipRun(clip_, int32_t(y), int32_t(std::max<int64_t>(from, 0)), int32_t(std::min<int64_t>(to, w)),
+                       [&](int32_t a, int32_t b) { std::fill(row + a, row + b, c & 0xFFFFFF); });
+        return;
+    }
     const Colour bk = resolve(bkColour_);
     size_t seg = 0;
     int run = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/base/cp1252.h"
+#include "platform/gfx/clip_runs.h"
 #include "platform/gfx/device_context.h"
 #include "platform/gfx/font_face.h"
 
@@ -58,10 +59,14 @@ std::vector<Line> splitLines(const Line& text, bool single) {
 // Breaks a line at blanks so that each piece fits width; a word wider than the line stays whole
 // on its own line. Blanks where a line is broken are dropped.
 std::vector<Line> wrap(FontFace& face, const Line& line, int32_t width) {
+    // Widths of the line's beginnings, so the width of any piece is one subtraction.
+    std::vector<int32_t> upTo(line.size() + 1, 0);
+    for (size_t i = 0; i < line.size(); ++i) upTo[i + 1] = upTo[i] + widthOf(face, line, i, i + 1);
+    auto widthBetween = [&](size_t from, size_t to) { return upTo[to] - upTo[from]; };
     std::vector<Line> out;
     size_t start = 0;
     while (true) {
-        if (widthOf(face, line, start) <= width) {
+        if (widthBetween(start, line.size()) <= width) {
             out.emplace_back(line.begin() + ptrdiff_t(start), line.end());
             return out;
         }
@@ -69,8 +74,8 @@ std::vector<Line> wrap(FontFace& face, const Line& line, int32_t width) {
         size_t breakAt = SIZE_MAX;
         for (size_t i = start; i < line.size(); ++i) {
             if (line[i].c != ' ') continue;
-            if (widthOf(face, line, start, i) <= width || breakAt == SIZE_MAX) breakAt = i;
-            if (widthOf(face, line, start, i) > width) break;
+            if (widthBetween(start, i) <= width || breakAt == SIZE_MAX) breakAt = i;
+            if (widthBetween(start, i) > width) break;
         }
         if (breakAt == SIZE_MAX || breakAt == start) {
             // No blank to break at (or only leading ones): the rest is one word.
@@ -152,11 +157,21 @@ int32_t DeviceContext::drawText(std::string_view text, Rect& rc, unsigned format
     const bool clipped = !(format & dt::kNoClip);
     const Colour fg = translateColour(textColour_) == kInvalidColour ? 0 : translateColour(textColour_);
     const Colour bg = translateColour(bkColour_) == kInvalidColour ? 0 : translateColour(bkColour_);
-    auto put = [&](int32_t x, int32_t y, Colour c, int a) {
-        if (clipped && !box.contains(x, y)) return;
-        const Colour d = peek(x, y);
-        if (d == kInvalidColour) return;
-        plot(x, y, a >= 255 ? c : blend(d, c, a));
+    // Calls f(x, pixel) for each pixel x0..x1-1 of canvas row y that the text may reach: on the
+    // canvas, in the clip region and, unless kNoClip, in the rectangle.
+    auto eachPixel = [&](int32_t y, int32_t x0, int32_t x1, auto&& f) {
+        if (y < 0 || y >= canvas_->height()) return;
+        if (clipped) {
+            if (y < box.top || y >= box.bottom) return;
+            x0 = std::max(x0, box.left), x1 = std::min(x1, box.right);
+        }
+        Colour* row = canvas_->row(y);
+        forEachClipRun(clip_, y, std::max(x0, 0), std::min(x1, canvas_->width()), [&](int32_t from, int32_t to) {
+            for (int32_t x = from; x < to; ++x) f(x, row[x]);
+        });
+    };
+    auto fillRow = [&](int32_t y, int32_t x0, int32_t x1, Colour c) {
+        eachPixel(y, x0, x1, [&](int32_t, Colour& p) { p = c & 0xFFFFFF; });
     };
     const bool hideKeys = format & dt::kHidePrefix;
     for (size_t n = 0; n < lines.size(); ++n) {
@@ -168,22 +183,22 @@ int32_t DeviceContext::drawText(std::string_view text, Rect& rc, unsigned format
         const int32_t y = top + origin_.y + int32_t(n) * lineHeight;
         const int32_t baseline = y + m.ascent;
         if (bkMode_ == BackgroundMode::Opaque)
-            for (int32_t py = y; py < y + lineHeight; ++py)
-                for (int32_t px = x; px < x + w; ++px) put(px, py, bg, 255);
+            for (int32_t py = y; py < y + lineHeight; ++py) fillRow(py, x, x + w, bg);
         for (const Char& ch : line) {
             if (ch.c < 0x20) continue;
             const Glyph& g = face.glyph(base::cp1252CodePoint(ch.c));
-            for (int32_t gy = 0; gy < g.rows; ++gy)
-                for (int32_t gx = 0; gx < g.width; ++gx) {
-                    const int a = g.coverage[size_t(gy) * size_t(g.width) + size_t(gx)];
-                    if (a) put(x + g.left + gx, baseline - g.top + gy, fg, a);
-                }
+            const int32_t left = x + g.left;
+            for (int32_t gy = 0; gy < g.rows; ++gy) {
+                const uint8_t* coverage = g.coverage.data() + size_t(gy) * size_t(g.width);
+                eachPixel(baseline - g.top + gy, left, left + g.width, [&](int32_t px, Colour& p) {
+                    const int a = coverage[px - left];
+                    if (a) p = (a >= 255 ? fg : blend(p, fg, a)) & 0xFFFFFF;
+                });
+            }
             const bool under = font_.underline || (ch.key && !hideKeys);
             for (int32_t t = 0; t < face.lineThickness(); ++t) {
-                for (int32_t px = x; px < x + g.advance; ++px) {
-                    if (under) put(px, baseline + face.underlineOffset() + t, fg, 255);
-                    if (font_.strikethrough) put(px, baseline - m.ascent / 3 + t, fg, 255);
-                }
+                if (under) fillRow(baseline + face.underlineOffset() + t, x, x + g.advance, fg);
+                if (font_.strikethrough) fillRow(baseline - m.ascent / 3 + t, x, x + g.advance, fg);
             }
             x += g.advance;
         }

@@ -44,8 +44,12 @@ std::span<const uint8_t> asBytes(const std::string& s) {
 
 }  // namespace
 
-Picture::Picture(PictureType type, Canvas image, Canvas mask)
-    : type_(type), image_(std::move(image)), mask_(std::move(mask)), handle_(newHandle()) {}
+Picture::Picture(PictureType type, std::shared_ptr<const Canvas> image, std::shared_ptr<const Canvas> mask)
+    : type_(type), image_(std::move(image)), mask_(std::move(mask)), handle_(newHandle()) {
+    // Shared from now on, so each takes its pixels here rather than at some later read.
+    image_->pixels();
+    if (mask_) mask_->pixels();
+}
 
 Picture::~Picture() {
     Registry& r = registry();
@@ -54,7 +58,8 @@ Picture::~Picture() {
 }
 
 PicturePtr Picture::bitmap(Canvas image) {
-    return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Bitmap, std::move(image), Canvas())));
+    return enrol(std::shared_ptr<Picture>(
+        new Picture(PictureType::Bitmap, std::make_shared<const Canvas>(std::move(image)), nullptr)));
 }
 
 PicturePtr Picture::icon(Canvas colour, Canvas mask) {
@@ -65,7 +70,12 @@ PicturePtr Picture::icon(Canvas colour, Canvas mask) {
                 m.setPixel(x, y, 0xFFFFFF);
                 colour.setPixel(x, y, 0);
             }
-    return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Icon, std::move(colour), std::move(m))));
+    return enrol(std::shared_ptr<Picture>(new Picture(PictureType::Icon, std::make_shared<const Canvas>(std::move(colour)),
+                                                      std::make_shared<const Canvas>(std::move(m)))));
+}
+
+PicturePtr Picture::copyOf(const Picture& p) {
+    return enrol(std::shared_ptr<Picture>(new Picture(p.type_, p.image_, p.mask_)));
 }
 
 int32_t Picture::widthHimetric() const { return int32_t(std::lround(width() * 2540.0 / 96.0)); }

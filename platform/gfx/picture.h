@@ -28,6 +28,8 @@ public:
     // as opaque. Colour pixels under a white mask are made black, so drawing through the mask
     // (destination AND mask, then XOR colour) shows the destination there unchanged.
     static PicturePtr icon(Canvas colour, Canvas mask);
+    // A picture of its own (with a handle of its own) with the same type, image and mask.
+    static PicturePtr copyOf(const Picture& picture);
 
     ~Picture();
     Picture(const Picture&) = delete;
@@ -35,22 +37,23 @@ public:
 
     PictureType type() const { return type_; }
     uint32_t handle() const { return handle_; }
-    int32_t width() const { return image_.width(); }    // pixels
-    int32_t height() const { return image_.height(); }  // pixels
+    int32_t width() const { return image_->width(); }    // pixels
+    int32_t height() const { return image_->height(); }  // pixels
     // The size in the hundredths of a millimetre in which pictures report it (96 pixels to the
     // inch), rounded.
     int32_t widthHimetric() const;
     int32_t heightHimetric() const;
     // The colour image (of an icon: the XOR image).
-    const Canvas& image() const { return image_; }
+    const Canvas& image() const { return *image_; }
     // The AND mask of an icon; nullptr for a bitmap.
-    const Canvas* mask() const { return type_ == PictureType::Icon ? &mask_ : nullptr; }
+    const Canvas* mask() const { return type_ == PictureType::Icon ? mask_.get() : nullptr; }
 
 private:
-    Picture(PictureType type, Canvas image, Canvas mask);
+    Picture(PictureType type, std::shared_ptr<const Canvas> image, std::shared_ptr<const Canvas> mask);
     PictureType type_;
-    Canvas image_;
-    Canvas mask_;
+    // Never changed once made, so copies of a picture share them.
+    std::shared_ptr<const Canvas> image_;
+    std::shared_ptr<const Canvas> mask_;
     uint32_t handle_;
 };
 

@@ -31,12 +31,15 @@ const gfx::Canvas* WindowSystem::surface(HWnd top) const {
 }
 
 gfx::Region WindowSystem::visibleArea(HWnd hwnd) const {
-    auto w = find(hwnd);
+    const Window* w = record(hwnd);
     if (!w) return {};
+    // Worked out once for each layout of its top-level window.
+    const std::uint64_t layout = layoutOf(hwnd);
+    if (w->visibleLayout == layout && w->visible) return *w->visible;
     const Rect topRect = windowRect(topLevelOf(hwnd));
     gfx::Region area;
     bool first = true;
-    for (auto a = w; a; a = find(a->parent)) {
+    for (const Window* a = w; a; a = record(a->parent)) {
         // The window itself shows whole; its parents only their client areas.
         const Rect at = windowRect(a->handle);
         Rect r{at.left - topRect.left, at.top - topRect.top, at.right - topRect.left, at.bottom - topRect.top};
@@ -55,6 +58,8 @@ gfx::Region WindowSystem::visibleArea(HWnd hwnd) const {
         first = false;
         if (a->parent == 0) break;
     }
+    w->visible = area;
+    w->visibleLayout = layout;
     return area;
 }
 
@@ -64,15 +69,21 @@ gfx::Point WindowSystem::clientOrigin(const Window& w) const {
 }
 
 bool WindowSystem::invalidateRect(HWnd hwnd, const Rect* rect) {
-    auto w = find(hwnd);
+    Window* w = record(hwnd);
     if (!w) return false;
-    auto top = find(topLevelOf(hwnd));
+    Window* top = record(topLevelOf(hwnd));
     if (!top) return false;
+    // Marked whole already since its top-level window last painted, under this layout: the
+    // marks hold every pixel this could add.
+    if (w->markedLayout == top->layout && w->markedEpoch == top->dirtyEpoch) return true;
     gfx::Region area = visibleArea(hwnd);
     if (rect) {
         const gfx::Point o = clientOrigin(*w);
         area = intersectRegions(area, gfx::Region::rect(rect->left + o.x, rect->top + o.y, rect->right + o.x,
                                                         rect->bottom + o.y));
+    } else {
+        w->markedLayout = top->layout;
+        w->markedEpoch = top->dirtyEpoch;
     }
     top->dirty = unite(top->dirty, area);
     return true;
@@ -86,7 +97,14 @@ bool WindowSystem::updateWindow(HWnd hwnd) {
 }
 
 void WindowSystem::paintPending() {
+    // Most passes of the loop find nothing to paint: that is seen without copying the list.
+    auto waiting = [this](HWnd h) {
+        const Window* w = record(h);
+        return w && !w->dirty.isEmpty() && (w->style & WS_VISIBLE) && w->surface;
+    };
+    if (std::none_of(topLevel_.begin(), topLevel_.end(), waiting)) return;
     for (HWnd h : std::vector<HWnd>(topLevel_)) {
+        if (!waiting(h)) continue;
         if (auto w = find(h)) paintTop(*w);
     }
 }
@@ -96,6 +114,7 @@ void WindowSystem::paintTop(Window& top) {
     // Taken before the handlers run, which may mark more for the next pass.
     const gfx::Region area = top.dirty;
     top.dirty = gfx::Region();
+    ++top.dirtyEpoch;
     paintArea(top, area);
 }
 
@@ -111,6 +130,7 @@ bool WindowSystem::printWindow(HWnd hwnd) {
     auto top = find(hwnd);
     if (!top || top->parent != 0 || !top->surface) return false;
     top->dirty = gfx::Region();
+    ++top->dirtyEpoch;
     const Rect r = top->rect;
     paintArea(*top, gfx::Region::rect(0, 0, r.right - r.left, r.bottom - r.top));
     return true;

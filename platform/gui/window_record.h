@@ -34,6 +34,17 @@ struct WindowSystem::Window {
     HWnd lastFocus = 0;  // top-level: the window in it that had the focus when it was left
     std::unique_ptr<gfx::Canvas> surface;  // top-level windows only
     gfx::Region dirty;                      // top-level: what to repaint, window coordinates
+    std::uint64_t dirtyEpoch = 1;           // top-level: counts the times dirty was emptied
+    // Top-level: the layout of the window and its children, new at each change of a place, a
+    // frame, a region or a parent in it; no two top-level windows ever share one.
+    std::uint64_t layout = 0;
+    // What of the window shows, as visibleArea last worked it out, and under which layout.
+    mutable std::optional<gfx::Region> visible;
+    mutable std::uint64_t visibleLayout = 0;
+    // The layout and the top-level window's dirty epoch under which the window was last marked
+    // whole for repainting: while both hold, its top-level window's marks hold all of it.
+    std::uint64_t markedLayout = 0;
+    std::uint64_t markedEpoch = 0;
     // While the window's WM_PAINT runs: what it is to paint, in top-level coordinates.
     std::optional<gfx::Region> paintArea;
     int cursor = 0;

@@ -42,6 +42,20 @@ std::shared_ptr<WindowSystem::Window> WindowSystem::find(HWnd hwnd) const {
     return it == windows_.end() ? nullptr : it->second;
 }
 
+WindowSystem::Window* WindowSystem::record(HWnd hwnd) const {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void WindowSystem::layoutChanged(HWnd hwnd) {
+    if (Window* top = record(topLevelOf(hwnd))) top->layout = ++layoutClock_;
+}
+
+std::uint64_t WindowSystem::layoutOf(HWnd hwnd) const {
+    const Window* top = record(topLevelOf(hwnd));
+    return top ? top->layout : 0;
+}
+
 std::vector<HWnd>* WindowSystem::siblingList(const Window& w) {
     if (w.parent == 0) return &topLevel_;
     auto p = find(w.parent);
@@ -66,6 +80,7 @@ HWnd WindowSystem::createWindow(const CreateParams& p) {
     auto w = std::make_shared<Window>();
     w->handle = nextHandle_++;
     w->serial = nextSerial_++;
+    if (!child) w->layout = ++layoutClock_;
     w->tabIndex = static_cast<int>(w->serial);
     w->className = cls->name;
     w->text = p.text;
@@ -175,6 +190,7 @@ void WindowSystem::destroyTree(const std::shared_ptr<Window>& w) {
     for (const auto& [h, o] : windows_) {
         if (o->owner == w->handle) owned.push_back(h);
     }
+    std::sort(owned.begin(), owned.end());  // in the order made
     for (HWnd h : owned) destroyWindow(h);
 
     if (w->parent != 0 && (w->style & WS_VISIBLE)) invalidateRect(w->parent, nullptr);
@@ -213,8 +229,10 @@ HWnd WindowSystem::setParent(HWnd hwnd, HWnd newParent) {
     if (old == newParent) return old;
     const bool shown = (w->style & WS_VISIBLE) != 0;
     if (shown) invalidateRect(hwnd, nullptr);  // what it covered in its old parent
+    layoutChanged(hwnd);
     if (auto* list = siblingList(*w)) std::erase(*list, hwnd);
     w->parent = newParent;
+    layoutChanged(hwnd);
     placeInZOrder(*w, HWND_TOP);
     if (shown) invalidateRect(hwnd, nullptr);
     return old;
@@ -226,8 +244,8 @@ HWnd WindowSystem::owner(HWnd hwnd) const {
 }
 
 HWnd WindowSystem::topLevelOf(HWnd hwnd) const {
-    auto w = find(hwnd);
-    while (w && w->parent != 0) w = find(w->parent);
+    const Window* w = record(hwnd);
+    while (w && w->parent != 0) w = record(w->parent);
     return w ? w->handle : 0;
 }
 
@@ -310,14 +328,15 @@ int WindowSystem::currentProcessId() { return int(::getpid()); }
 std::vector<HWnd> WindowSystem::allWindows() const {
     std::vector<HWnd> out;
     for (const auto& [h, w] : windows_) out.push_back(h);
+    std::sort(out.begin(), out.end());  // handles count up as windows are made
     return out;
 }
 
 Rect WindowSystem::windowRect(HWnd hwnd) const {
-    auto w = find(hwnd);
+    const Window* w = record(hwnd);
     if (!w) return {};
     Rect r = w->rect;
-    for (auto p = find(w->parent); p; p = find(p->parent)) {
+    for (const Window* p = record(w->parent); p; p = record(p->parent)) {
         const int dx = p->rect.left + p->insets.left, dy = p->rect.top + p->insets.top;
         r.left += dx;
         r.right += dx;
@@ -346,6 +365,7 @@ bool WindowSystem::setFrameInsets(HWnd hwnd, Insets insets) {
     if (!w) return false;
     if (w->insets == insets) return true;
     w->insets = insets;
+    layoutChanged(hwnd);
     invalidate(hwnd);
     return true;
 }
@@ -392,6 +412,7 @@ bool WindowSystem::setWindowPos(HWnd hwnd, HWnd insertAfter, int x, int y, int w
     // A child leaves its old place for its parent to paint again.
     if (w->parent != 0 && (moved || sized)) invalidateRect(hwnd, nullptr);
     w->rect = r;
+    if (moved || sized) layoutChanged(hwnd);
     if (w->surface && sized) {
         w->surface->resize(static_cast<int>(r.width()), static_cast<int>(r.height()),
                            gfx::sysColour(gfx::kColourButtonFace));
@@ -471,9 +492,9 @@ bool WindowSystem::showWindow(HWnd hwnd, bool show) {
 }
 
 bool WindowSystem::isVisible(HWnd hwnd) const {
-    auto w = find(hwnd);
+    const Window* w = record(hwnd);
     if (!w) return false;
-    for (; w; w = find(w->parent)) {
+    for (; w; w = record(w->parent)) {
         if (!(w->style & WS_VISIBLE)) return false;
         if (w->parent == 0) break;
     }
@@ -510,7 +531,10 @@ bool WindowSystem::setWindowRegion(HWnd hwnd, std::optional<WindowRegion> region
     auto w = find(hwnd);
     if (!w) return false;
     if (w->parent != 0) invalidateRect(hwnd, nullptr);  // the old shape
-    w->region = std::move(region);
+    if (w->region != region) {
+        w->region = std::move(region);
+        layoutChanged(hwnd);
+    }
     if (redraw || w->parent != 0) invalidate(hwnd);
     notifyTop(*w, change::kRegion);
     return true;

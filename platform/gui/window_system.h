@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
@@ -364,6 +364,13 @@ private:
     };
 
     std::shared_ptr<Window> find(HWnd hwnd) const;
+    // The record without a hold on it, for reading it at once; nullptr for a dead handle.
+    Window* record(HWnd hwnd) const;
+    // A place, frame, region or parent changed in the window's top-level window: the visible
+    // areas worked out in it before are stale.
+    void layoutChanged(HWnd hwnd);
+    // The layout of the window's top-level window as it stands; 0 for a dead handle.
+    std::uint64_t layoutOf(HWnd hwnd) const;
     std::vector<HWnd>* siblingList(const Window& w);
     const std::vector<HWnd>* siblingList(const Window& w) const;
     void placeInZOrder(Window& w, HWnd insertAfter);
@@ -396,7 +403,8 @@ private:
     void notifyTop(const Window& w, unsigned changes);
     void updateCursor();
 
-    std::map<HWnd, std::shared_ptr<Window>> windows_;
+    std::unordered_map<HWnd, std::shared_ptr<Window>> windows_;
+    std::uint64_t layoutClock_ = 1;  // counts the changes that layoutChanged tells of
     std::vector<WindowClass> classes_;
     std::vector<HWnd> topLevel_;  // top first; the topmost band leads
     Rect screen_{0, 0, 1024, 768};

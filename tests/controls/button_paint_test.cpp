@@ -194,6 +194,24 @@ TEST(ButtonIcons, MaskedIconEffects) {
         EXPECT_EQ(canvas.pixel(0, 1), c.want[2]);
         EXPECT_EQ(canvas.pixel(1, 1), c.want[3]);
     }
+    // Moved by the origin, half off the canvas and cut by the clip, only what shows is drawn:
+    // the left column, at canvas x 2, above the clip's bottom.
+    gfx::Canvas canvas(3, 3, D);
+    gfx::DeviceContext dc(canvas);
+    dc.setOrigin({1, 0});
+    dc.setClip(gfx::Region::rect(0, 0, 3, 2));
+    DrawIconMasked(dc, 1, 1, 2, 2, picture.get(), rgb(255, 255, 255), true, {});
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(canvas.pixel(x, y), x == 2 && y == 1 ? rgb(255, 0, 0) : D) << x << "," << y;
+    // At twice its size each pixel becomes a block of four, the mask colour's still transparent.
+    gfx::Canvas twice(4, 4, D);
+    gfx::DeviceContext tdc(twice);
+    DrawIconMasked(tdc, 0, 0, 4, 4, picture.get(), rgb(255, 255, 255), true, {});
+    EXPECT_EQ(twice.pixel(1, 1), rgb(255, 0, 0));
+    EXPECT_EQ(twice.pixel(2, 0), rgb(200, 200, 200));
+    EXPECT_EQ(twice.pixel(0, 3), rgb(0, 0, 255));
+    EXPECT_EQ(twice.pixel(3, 2), D);
 }
 
 class ButtonLayoutTest : public testing::ButtonHostTest {

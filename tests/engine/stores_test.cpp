@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/conf.h"
+#include "engine/pass_rules.h"
 #include "engine/rule_action.h"
 #include "platform/base/files.h"
 #include "platform/host/sim/sim_host.h"
@@ -39,6 +40,31 @@ TEST_F(StoresTest, RulesDefaultToAskAndAnEmptyRuleActsAsAsk) {
                  {"C:\\t.exe", RuleAction::Trust},      {"C:\\k.exe", RuleAction::Terminate},
                  {"C:\\odd.exe", RuleAction::Other},    {"C:\\absent.exe", RuleAction::Ask}};
     for (const Case& c : cases) EXPECT_EQ(RuleActionOf(rule(c.app)), c.want) << c.app;
+}
+
+// A pass keeps the rules it read until a settings-file object writes to a RULES section; the
+// markers it writes elsewhere leave them standing. (The file is changed behind the objects' back
+// here, so a kept rule shows as the old value.)
+TEST_F(StoresTest, ThePassKeepsItsRulesUntilASectionOfRulesIsWritten) {
+    const std::string store = dir / "Data/Firewall.qvl";
+    ASSERT_TRUE(base::writeFileAtomic(store, "[RULES]\r\nC:\\a.exe=1\r\n"));
+    PassRules rules;
+    EXPECT_EQ(rules.rule("C:\\a.exe"), "1");
+    ASSERT_TRUE(base::writeFileAtomic(store, "[RULES]\r\nC:\\a.exe=2\r\n"));
+    cINI other;
+    other.Path(store);
+    other.Section("ALREADY");
+    other.Key("C:\\a.exe1");
+    other.Value("YES");
+    other.DeleteValue();
+    EXPECT_EQ(rules.rule("C:\\a.exe"), "1") << "kept across writes to another section";
+    EXPECT_EQ(RuleStore().Section(), "RULES");
+    EXPECT_EQ(RuleStore().Key(), "C:\\a.exe");
+    other.Section("Rules");  // any case
+    other.Key("C:\\b.exe");
+    other.Value("3");
+    EXPECT_EQ(rules.rule("C:\\a.exe"), "2") << "read afresh after a write to RULES";
+    EXPECT_EQ(rules.rule("C:\\b.exe"), "3");
 }
 
 TEST_F(StoresTest, AlreadyMarksEachConnectionOnceAndClearsAtStart) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "tests/platform/gui/temp_dir.h"
+
 namespace qv::forms {
 namespace {
 
@@ -66,6 +70,23 @@ TEST(DesignReader, MalformedDesignsNameTheirLine) {
         }
     }
     EXPECT_THROW(parseDesign("# only a comment\n"), DesignError);
+}
+
+// A design file read again with the same bytes gives the design parsed before; changed, it is
+// parsed again, and one that no longer parses says so.
+TEST(DesignReader, AChangedFileIsParsedAgain) {
+    gui::testing::TempDir dir;
+    const std::string path = dir / "frmAgain.qvf";
+    auto write = [&](const char* text) { std::ofstream(path, std::ios::binary) << text; };
+    write("form frmAgain\n  Width = 100\n");
+    const auto first = loadSharedDesign(path);
+    EXPECT_EQ(loadSharedDesign(path), first);
+    EXPECT_EQ(loadDesign(path).form.find("Width")->asLong(), 100);
+    write("form frmAgain\n  Width = 200\n");
+    EXPECT_EQ(loadSharedDesign(path)->form.find("Width")->asLong(), 200);
+    EXPECT_EQ(first->form.find("Width")->asLong(), 100) << "a design handed out stays as it was";
+    write("form frmAgain\n  Width 300\n");
+    EXPECT_THROW(loadSharedDesign(path), DesignError);
 }
 
 TEST(DesignReader, ValueConversionsRefuseTheWrongForm) {

@@ -6,9 +6,12 @@
 
 #include "platform/base/basic_error.h"
 #include "platform/forms/form.h"
+#include "platform/forms/picture.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/colour.h"
 #include "platform/gfx/picture.h"
+#include "platform/gfx/png_io.h"
+#include "tests/platform/gui/temp_dir.h"
 
 namespace qv::forms {
 namespace {
@@ -107,6 +110,33 @@ TEST_F(PictureBoxTest, DesignDataBecomesAOnePixelHighPictureAndAutoSizeTakesItsS
     EXPECT_EQ(pic.Width(), (3 + 4) * 15);
     EXPECT_EQ(pic.Height(), (1 + 4) * 15);
     EXPECT_EQ(pic.clientOffsetX(), 30);
+}
+
+// Each form loading a design picture gets a picture of its own; a file changed on disk is read
+// again.
+TEST_F(PictureBoxTest, EachLoadOfADesignPictureIsAPictureOfItsOwnAndAChangedFileIsReadAgain) {
+    gui::testing::TempDir dir;
+    const std::string before = designFolder();
+    setDesignFolder(dir.str());
+    ASSERT_TRUE(gfx::writePng(gfx::Canvas(3, 2, kRed), dir / "face.png"));
+    DesignValue name;
+    name.kind = DesignValue::Kind::Text;
+    name.text = "face.png";
+    const PictureRef first = loadDesignPicture(name), second = loadDesignPicture(name);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->handle(), second->handle());
+    EXPECT_EQ(gfx::findPicture(second->handle()), second);
+    EXPECT_EQ(first->image(), second->image());
+    EXPECT_EQ(first->image().pixel(2, 1), kRed);
+
+    ASSERT_TRUE(gfx::writePng(gfx::Canvas(4, 1, kWhite), dir / "face.png"));
+    const PictureRef changed = loadDesignPicture(name);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->width(), 4);
+    EXPECT_EQ(changed->image().pixel(3, 0), kWhite);
+    EXPECT_EQ(first->width(), 3) << "a picture loaded before keeps what it had";
+    setDesignFolder(before);
 }
 
 }  // namespace

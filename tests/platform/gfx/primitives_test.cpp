@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "paint_fixture.h"
 #include "platform/gfx/device_context.h"
 
@@ -285,6 +287,56 @@ TEST(Blit, RasterOperationsAndTheSourceEdge) {
     }
 }
 
+// Copies plain and stretched, by several raster operations, through a clip of two rectangles,
+// partly off the canvas and off the source, and within one canvas over itself, checked against
+// a copy made pixel by pixel (nearest source pixel, left to right and top to bottom).
+TEST(Blit, AgreesWithACopyMadePixelByPixel) {
+    auto patterned = [](int w, int h, int seed) {
+        Canvas c(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) c.setPixel(x, y, rgb((x * 37 + seed) & 255, (y * 53 + seed) & 255, (x * y + seed) & 255));
+        return c;
+    };
+    struct Case {
+        int x, y, w, h, sx, sy, sw, sh;
+        RasterOp op;
+        bool clipped, ownCanvas;
+    } cases[] = {
+        {2, 3, 9, 7, 1, 2, 9, 7, RasterOp::SrcCopy, false, false},
+        {2, 3, 9, 7, 1, 2, 9, 7, RasterOp::SrcCopy, true, false},
+        {-3, -2, 20, 20, -4, -1, 20, 20, RasterOp::SrcCopy, true, false},  // off both edges
+        {1, 1, 12, 9, 0, 0, 5, 4, RasterOp::SrcCopy, true, false},        // stretched
+        {1, 1, 4, 3, 0, 0, 11, 9, RasterOp::SrcInvert, true, false},      // shrunk
+        {0, 2, 10, 6, 3, 0, 10, 6, RasterOp::SrcAnd, true, false},
+        {0, 0, 16, 16, 0, 0, 16, 16, RasterOp::DstInvert, true, false},
+        {3, 2, 8, 8, 1, 1, 8, 8, RasterOp::SrcCopy, false, true},         // over itself, down
+        {1, 1, 8, 8, 3, 2, 8, 8, RasterOp::SrcCopy, true, true},          // over itself, up
+    };
+    const Rect clipRects[] = {{1, 0, 6, 9}, {8, 4, 14, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case at " << c.x << "," << c.y << " op " << std::hex << uint32_t(c.op));
+        const Canvas source = patterned(11, 10, 7);
+        Canvas dst = patterned(14, 13, 100), want = dst;
+        const Region clip = Region::fromRects(clipRects);
+        const Canvas& from = c.ownCanvas ? want : source;
+        for (int j = 0; j < c.h; ++j)
+            for (int i = 0; i < c.w; ++i) {
+                const int cx = c.x + i, cy = c.y + j, srcX = c.sx + i * c.sw / c.w, srcY = c.sy + j * c.sh / c.h;
+                if (!want.inside(cx, cy) || (c.clipped && !clip.contains(cx, cy))) continue;
+                const Colour s = from.pixel(srcX, srcY), d = want.pixel(cx, cy);
+                if (s == kInvalidColour && c.op != RasterOp::DstInvert) continue;
+                want.setPixel(cx, cy, c.op == RasterOp::SrcCopy ? s
+                                      : c.op == RasterOp::SrcInvert ? d ^ s
+                                      : c.op == RasterOp::SrcAnd ? d & s
+                                                                 : ~d);
+            }
+        DeviceContext dc(dst);
+        if (c.clipped) dc.setClip(clip);
+        dc.stretchBlt(c.x, c.y, c.w, c.h, c.ownCanvas ? dst : source, c.sx, c.sy, c.sw, c.sh, c.op);
+        EXPECT_EQ(dst, want);
+    }
+}
+
 TEST(Blit, IconsShowTheDestinationWhereTheirMaskIsWhite) {
     Canvas colour(2, 2, rgb(255, 0, 0)), mask(2, 2, 0);
     mask.setPixel(1, 0, 0xFFFFFF);
@@ -316,3 +368,139 @@ TEST_F(Paint, OriginAndClipRegion) {
     EXPECT_EQ(dc.getPixel(3, 0), kInvalidColour);  // outside the clip
     EXPECT_EQ(painted().size(), 4u);
 }
+
+TEST_F(Paint, LinesAlongARowStopAtTheClipAndTheCanvas) {
+    const Rect parts[] = {{0, 0, 3, 12}, {5, 0, 7, 12}, {9, 2, 12, 4}};
+    dc.setClip(Region::fromRects(parts));
+    dc.setOrigin({-2, 0});
+    dc.selectPen({PenStyle::Solid, 1, kRed});
+    dc.moveTo(0, 3);
+    dc.lineTo(20, 3);  // canvas -2..17: every part of row 3 the clip leaves
+    dc.selectPen({PenStyle::Solid, 1, kBlue});
+    dc.moveTo(9, 5);
+    dc.lineTo(3, 5);  // canvas 7 down to 2, its end left out
+    EXPECT_EQ(map(),
+              "............\n"
+              "............\n"
+              "............\n"
+              "RRR..RR..RRR\n"
+              "............\n"
+              "..B..BB.....\n"
+              "............\n"
+              "............\n"
+              "............\n"
+              "............\n"
+              "............\n"
+              "............\n");
+}
+
+TEST(Canvas, ResizeKeepsThePixelsThatStayAndFillsTheNewOnes) {
+    Canvas c(3, 2, kWhite);
+    c.setPixel(0, 0, kRed);
+    c.setPixel(2, 1, kBlue);
+    c.resize(3, 2, 0);  // the same size: nothing changes
+    EXPECT_EQ(c.pixel(0, 0), kRed);
+    EXPECT_EQ(c.pixel(2, 1), kBlue);
+    c.resize(4, 3, 0);
+    EXPECT_EQ(c.pixel(0, 0), kRed);
+    EXPECT_EQ(c.pixel(2, 1), kBlue);
+    EXPECT_EQ(c.pixel(1, 0), kWhite);
+    EXPECT_EQ(c.pixel(3, 0), 0u);
+    EXPECT_EQ(c.pixel(0, 2), 0u);
+    c.resize(1, 5, kBlue);
+    EXPECT_EQ(c.pixel(0, 0), kRed);
+    EXPECT_EQ(c.pixel(0, 1), kWhite);
+    EXPECT_EQ(c.pixel(0, 2), 0u);
+    EXPECT_EQ(c.pixel(0, 4), kBlue);
+    EXPECT_EQ(c.pixel(1, 0), kInvalidColour);
+    c.resize(-2, 3);
+    EXPECT_EQ(c.width(), 0);
+    EXPECT_TRUE(c.pixels().empty());
+
+    // Through narrower, wider, shorter and taller sizes, each against the pixels worked out one
+    // by one: what stays keeps its colour, what is new takes that resize's fill.
+    Canvas d(6, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 6; ++x) d.setPixel(x, y, rgb(x * 10, y * 10, 7));
+    const std::pair<int, int> sizes[] = {{4, 5}, {6, 5}, {6, 4}, {5, 6}, {3, 9}, {7, 4}, {7, 4}, {2, 2}, {12, 3}};
+    Colour fill = 1;
+    for (const auto& [w, h] : sizes) {
+        Canvas want(w, h, fill);
+        for (int y = 0; y < std::min(h, d.height()); ++y)
+            for (int x = 0; x < std::min(w, d.width()); ++x) want.setPixel(x, y, d.pixel(x, y));
+        d.resize(w, h, fill);
+        EXPECT_EQ(d, want) << w << " by " << h;
+        ++fill;
+    }
+}
+
+// Random fills, part fills, resizes, pixels set and rows read, against a plain grid of colours:
+// a canvas reads the same whether it holds its pixels or is still all one colour, and equals a
+// canvas whose every pixel was set one by one.
+TEST(Canvas, ReadsTheSameWhetherItHoldsItsPixelsOrIsAllOneColour) {
+    std::mt19937 rng(5);
+    struct Grid {
+        int w = 0, h = 0;
+        std::vector<Colour> px;
+        Colour at(int x, int y) const { return px[size_t(y) * w + x]; }
+    };
+    const Colour colours[] = {kWhite, kRed, kBlue, 0};
+    for (int round = 0; round < 40; ++round) {
+        const Colour first = colours[rng() % 4];
+        Grid g{int(rng() % 5), int(rng() % 5), {}};
+        g.px.assign(size_t(g.w) * g.h, first);
+        Canvas c(g.w, g.h, first);
+        for (int step = 0; step < 12; ++step) {
+            const Colour k = colours[rng() % 4];
+            switch (rng() % 5) {
+            case 0:
+                c.fill(k);
+                std::fill(g.px.begin(), g.px.end(), k);
+                break;
+            case 1: {
+                const Rect r{int(rng() % 6) - 1, int(rng() % 6) - 1, int(rng() % 7), int(rng() % 7)};
+                c.fill(r, k);
+                for (int y = 0; y < g.h; ++y)
+                    for (int x = 0; x < g.w; ++x)
+                        if (r.contains(x, y)) g.px[size_t(y) * g.w + x] = k;
+                break;
+            }
+            case 2: {
+                Grid n{int(rng() % 6), int(rng() % 6), {}};
+                n.px.assign(size_t(n.w) * n.h, k);
+                for (int y = 0; y < std::min(g.h, n.h); ++y)
+                    for (int x = 0; x < std::min(g.w, n.w); ++x) n.px[size_t(y) * n.w + x] = g.at(x, y);
+                c.resize(n.w, n.h, k);
+                g = n;
+                break;
+            }
+            case 3:
+                if (g.w > 0 && g.h > 0) {
+                    const int x = int(rng() % g.w), y = int(rng() % g.h);
+                    c.setPixel(x, y, k);
+                    g.px[size_t(y) * g.w + x] = k;
+                }
+                break;
+            default:
+                if (g.h > 0) {
+                    const int y = int(rng() % g.h);
+                    for (int x = 0; x < g.w; ++x) ASSERT_EQ(c.row(y)[x], g.at(x, y));
+                }
+                break;
+            }
+            ASSERT_EQ(c.width(), g.w);
+            ASSERT_EQ(c.height(), g.h);
+            Canvas bySetting(g.w, g.h, 0x123456);
+            for (int y = 0; y < g.h; ++y)
+                for (int x = 0; x < g.w; ++x) {
+                    ASSERT_EQ(c.pixel(x, y), g.at(x, y)) << "round " << round << " step " << step;
+                    bySetting.setPixel(x, y, g.at(x, y));
+                }
+            ASSERT_TRUE(c == bySetting) << "round " << round << " step " << step;
+            const Canvas copy = c;
+            ASSERT_TRUE(copy == c);
+        }
+        EXPECT_EQ(c.pixels(), g.px);
+    }
+}
+

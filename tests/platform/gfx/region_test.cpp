@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -62,6 +63,19 @@ TEST(Region, SamePixelsGiveTheSameRectangles) {
     const Region whole = Region::rect(0, 0, 10, 10);
     EXPECT_EQ(Region::fromRects(halves), whole);
     EXPECT_EQ(Region::fromRects(stacked), whole);
+    // Lists that look nearly as a region keeps them: each is rebuilt unless it is exactly so.
+    struct Case {
+        std::vector<Rect> in, want;
+    } cases[] = {
+        {{{0, 0, 2, 1}, {3, 0, 4, 1}, {1, 2, 3, 4}}, {{0, 0, 2, 1}, {3, 0, 4, 1}, {1, 2, 3, 4}}},  // kept
+        {{{0, 0, 2, 1}, {2, 0, 4, 1}}, {{0, 0, 4, 1}}},                                           // touching
+        {{{0, 0, 2, 1}, {0, 1, 2, 3}}, {{0, 0, 2, 3}}},                                           // equal bands meet
+        {{{0, 0, 2, 2}, {0, 1, 3, 3}}, {{0, 0, 2, 1}, {0, 1, 3, 3}}},                             // bands overlap
+        {{{3, 0, 4, 1}, {0, 0, 2, 1}}, {{0, 0, 2, 1}, {3, 0, 4, 1}}},                             // out of order
+        {{{0, 0, 2, 1}, {0, 0, 1, 2}}, {{0, 0, 2, 1}, {0, 1, 1, 2}}},                             // unequal bottoms
+        {{{0, 0, 2, 1}, {5, 5, 5, 6}}, {{0, 0, 2, 1}}},                                           // an empty one
+    };
+    for (const Case& c : cases) EXPECT_EQ(Region::fromRects(c.in).rects(), c.want);
     EXPECT_EQ(Region::combine(Region::fromRects(halves), Region(), CombineMode::Or), whole);
     EXPECT_EQ(whole.rects().size(), 1u);
 }
@@ -97,10 +111,15 @@ TEST(Region, CombineAgreesWithAPixelGrid) {
                          : mode == CombineMode::Diff ? a && !b
                                                      : a;
             }
+            std::vector<Rect> pixels;
             for (int y = 0; y < N; ++y)
-                for (int x = 0; x < N; ++x)
+                for (int x = 0; x < N; ++x) {
                     ASSERT_EQ(region.contains(x, y), bool(acc[y * N + x]))
                         << "round " << round << " step " << step << " at " << x << "," << y;
+                    if (acc[y * N + x]) pixels.push_back({x, y, x + 1, y + 1});
+                }
+            // The same pixels in the same rectangles as a region built from them one by one.
+            ASSERT_EQ(region, Region::fromRects(pixels)) << "round " << round << " step " << step;
             // Every rectangle holds at least one pixel and bands never overlap.
             for (size_t i = 0; i < region.rects().size(); ++i) {
                 const Rect& r = region.rects()[i];
@@ -112,6 +131,39 @@ TEST(Region, CombineAgreesWithAPixelGrid) {
                 }
             }
         }
+    }
+}
+
+// Rows of spans, in row order or shuffled, touching, overlapping, empty or repeated, give the
+// region their pixels make as rectangles.
+TEST(Region, SpansInAnyOrderGiveTheRegionOfTheirPixels) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Span> spans;
+        const int rows = 1 + int(rng() % 12);
+        for (int y = 0; y < rows; ++y) {
+            const int n = int(rng() % 4);
+            int x = int(rng() % 5);
+            for (int k = 0; k < n; ++k) {
+                const int x0 = x, x1 = x0 + int(rng() % 6) - 1;  // sometimes empty
+                spans.push_back({y + 3, x0, x1});
+                x = x1 + int(rng() % 3) - 1;  // overlapping, touching or apart
+                if (x < x0) x = x0;
+            }
+            if (y % 3 == 1 && y > 0) {  // a row like the one above
+                std::vector<Span> again;
+                for (const Span& s : spans)
+                    if (s.y == y + 2) again.push_back({y + 3, s.x0, s.x1});
+                std::erase_if(spans, [&](const Span& s) { return s.y == y + 3; });
+                spans.insert(spans.end(), again.begin(), again.end());
+            }
+        }
+        std::vector<Rect> rects;
+        for (const Span& s : spans) rects.push_back({s.x0, s.y, s.x1, s.y + 1});
+        const Region want = Region::fromRects(rects);
+        ASSERT_EQ(Region::fromSpans(spans), want) << "round " << round;
+        std::shuffle(spans.begin(), spans.end(), rng);
+        ASSERT_EQ(Region::fromSpans(spans), want) << "round " << round << " shuffled";
     }
 }
 

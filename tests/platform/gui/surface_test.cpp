@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "platform/gfx/colour.h"
@@ -111,6 +113,53 @@ TEST_F(SurfaceTest, PaintingIsClippedToParentsAndWindowRegions) {
     EXPECT_EQ(at(top, 17, 12), gfx::sysColour(gfx::kColourButtonFace));
     gfx::Region area = ws_.visibleArea(inner);
     EXPECT_EQ(area.bounds(), (Rect{10, 10, 15, 20}));
+}
+
+// What of a window shows follows every change above it: its parent's place and frame, a region
+// on the way up, a new parent, and its own place; and a window marked again after a paint is
+// painted again.
+TEST_F(SurfaceTest, TheVisibleAreaFollowsEveryChangeAboveTheWindowAndMarksHoldAfterAPaint) {
+    HWnd top = make(0, {100, 100, 160, 160}, kRed);
+    HWnd mid = make(top, {10, 10, 40, 40}, kGreen);
+    HWnd other = make(top, {30, 0, 60, 30}, kGreen);
+    HWnd leaf = make(mid, {5, 5, 50, 15}, kBlue);  // reaches beyond `mid`
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Rect bounds;  // of leaf's visible area, in top's coordinates
+    } steps[] = {
+        {"as made", [] {}, {15, 15, 40, 25}},
+        {"parent moved", [&] { ws_.moveWindow(mid, 0, 20, 30, 30); }, {5, 25, 30, 35}},
+        {"parent framed", [&] { ws_.setFrameInsets(mid, Insets{2, 2, 2, 2}); }, {7, 27, 28, 37}},
+        {"region above", [&] { ws_.setWindowRegion(top, gfx::Region::rect(0, 0, 20, 60), true); }, {7, 27, 20, 37}},
+        {"region gone", [&] { ws_.setWindowRegion(top, std::nullopt, true); }, {7, 27, 28, 37}},
+        {"new parent", [&] { ws_.setParent(leaf, other); }, {35, 5, 60, 15}},
+        {"moved itself", [&] { ws_.moveWindow(leaf, 0, 20, 10, 5); }, {30, 20, 40, 25}},
+        {"top moved", [&] { ws_.moveWindow(top, 0, 0, 60, 60); }, {30, 20, 40, 25}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(ws_.visibleArea(leaf).bounds(), step.bounds);
+        ws_.doEvents();
+        EXPECT_EQ(at(top, step.bounds.left, step.bounds.top), kBlue);
+        // Marked twice, painted once; marked again after that paint, painted again.
+        for (int round = 0; round < 2; ++round) {
+            order_.clear();
+            ws_.invalidate(leaf);
+            ws_.invalidate(leaf);
+            ws_.doEvents();
+            EXPECT_EQ(std::count(order_.begin(), order_.end(), leaf), 1);
+        }
+    }
+    // Into another top-level window, whose own layout never changed.
+    HWnd second = make(0, {300, 300, 340, 340}, kRed);
+    HWnd holder = make(second, {4, 6, 30, 30}, kGreen);
+    ws_.visibleArea(holder);
+    ws_.setParent(leaf, holder);
+    EXPECT_EQ(ws_.visibleArea(leaf).bounds(), (Rect{4, 26, 14, 30}));
+    ws_.doEvents();
+    EXPECT_EQ(at(second, 4, 26), kBlue);
 }
 
 TEST_F(SurfaceTest, HidingOrMovingAChildRepaintsItsParentWhereItWas) {
