@@ -91,6 +91,18 @@ void cINI::Value(std::string_view text) {
     finishWrite(settings::WritePrivateProfileString(section_, settings::EncodeIniKey(key_), clean, path_), true);
 }
 
+void cINI::Values(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::vector<std::pair<std::string, std::string>> stored;
+    stored.reserve(entries.size());
+    for (const auto& [key, text] : entries) {
+        std::string clean(text);
+        clean.erase(std::remove(clean.begin(), clean.end(), '\0'), clean.end());
+        stored.emplace_back(settings::EncodeIniKey(key), std::move(clean));
+    }
+    countWrite();
+    finishWrite(settings::WritePrivateProfileStrings(section_, stored, path_), false);
+}
+
 void cINI::DeleteValue() {
     countWrite();
     finishWrite(settings::WritePrivateProfileString(section_, settings::EncodeIniKey(key_), "", path_), true);

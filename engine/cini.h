@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::engine {
@@ -33,6 +34,9 @@ public:
     std::string Value() const;
     // Stores text without its code-0 characters.
     void Value(std::string_view text);
+    // Stores each key's text in the section, as Value would one after another, in one write of
+    // the file; a failure is reported once for the lot.
+    void Values(const std::vector<std::pair<std::string, std::string>>& entries);
     // Keeps the key with an empty value: a later read gives "", not Default.
     void DeleteValue();
     // Removes the whole section with all its keys.

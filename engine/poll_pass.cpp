@@ -167,6 +167,7 @@ void fullPass() {
         if (s.ended) return;
     }
 
+    WriteAskedMarkers();
     showTrayStatus(s.counts, s.previous);
     RuleStore().Path(RuleStorePath());
     if (mainWindow().Visible()) refillMainWindow(s.counts, rules);

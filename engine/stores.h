@@ -24,8 +24,15 @@ std::string GuardStorePath();
 // True when the connection at index was marked in "ALREADY" before; otherwise marks it and
 // returns false. The marker's key is AppPath, LocalPort, RemotePort and RemoteAddress joined
 // without separator. An index outside the table counts as asked (there is nothing to ask about).
+// The markers of a pass are held until WriteAskedMarkers stores them together: the section is
+// cleared at every start, so a marker lost in a crash costs nothing, and a pass that asks about
+// fifty applications replaces the rule store once instead of fifty times.
 bool AlreadyAsked(int index);
 bool AlreadyAsked(const ConnectionTable& table, int index);
+// Stores the markers made since the last call in one write of the rule store.
+void WriteAskedMarkers();
+// Removes every marker, stored or not (the start-up step): each connection is asked about anew.
+void ClearAskedMarkers();
 
 // True exactly when "NETWORKING" holds "TRUSTED" (that case) for the remote address.
 bool IsTrustedNetwork(std::string_view remoteAddress);

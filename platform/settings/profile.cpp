@@ -103,4 +103,19 @@ long WritePrivateProfileString(std::string_view section, std::optional<std::stri
     return base::writeFileAtomic(path, doc.text()) ? 1 : 0;
 }
 
+long WritePrivateProfileStrings(std::string_view section,
+                                const std::vector<std::pair<std::string, std::string>>& entries,
+                                std::string_view path) {
+    for (const auto& [key, value] : entries)
+        if (!storable(section, std::string_view(key), value)) return 0;
+    if (entries.empty()) return 1;
+    const base::FileLock lock(path);
+    if (!lock.held()) return 0;
+    const auto text = base::readFile(path);
+    if (!text) return 0;
+    IniDocument doc(*text);
+    for (const auto& [key, value] : entries) doc.setValue(section, key, value);
+    return base::writeFileAtomic(path, doc.text()) ? 1 : 0;
+}
+
 }  // namespace qv::settings

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv::settings {
 
@@ -36,5 +38,12 @@ long GetPrivateProfileString(std::optional<std::string_view> section, std::optio
 // its replacement, so concurrent writers in other processes lose nothing.
 long WritePrivateProfileString(std::string_view section, std::optional<std::string_view> key,
                                std::string_view value, std::string_view path);
+
+// Writes every key = value pair of entries into section as WritePrivateProfileString would, one
+// pair after another, but reads and replaces the file once. Returns 0 and writes nothing when a
+// pair cannot be stored faithfully or the file cannot be written; no pairs succeed at once.
+long WritePrivateProfileStrings(std::string_view section,
+                                const std::vector<std::pair<std::string, std::string>>& entries,
+                                std::string_view path);
 
 }  // namespace qv::settings

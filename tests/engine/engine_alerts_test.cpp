@@ -96,7 +96,7 @@ TEST_F(EngineAlertsTest, APassOverManyConnectionsWritesTheRuleStoreOncePerAskedA
 
     EXPECT_EQ(Connections().count(), kConnections);
     ASSERT_EQ(windows.alerts.size(), static_cast<std::size_t>(kApps));
-    EXPECT_EQ(cINI::WriteCount() - before, static_cast<uint64_t>(kApps));
+    EXPECT_EQ(cINI::WriteCount() - before, 1u) << "the pass's markers are stored together";
     // The marker of each application's first connection, and of no later one.
     for (int a = 0; a < kApps; ++a) {
         SCOPED_TRACE(app(a));
@@ -109,7 +109,7 @@ TEST_F(EngineAlertsTest, APassOverManyConnectionsWritesTheRuleStoreOncePerAskedA
     }
     // A second pass asks nobody and writes nothing.
     PollConnections(true);
-    EXPECT_EQ(cINI::WriteCount() - before, static_cast<uint64_t>(kApps));
+    EXPECT_EQ(cINI::WriteCount() - before, 1u);
     EXPECT_EQ(windows.alerts.size(), static_cast<std::size_t>(kApps));
 }
 

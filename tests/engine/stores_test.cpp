@@ -91,12 +91,31 @@ TEST_F(StoresTest, AlreadyMarksEachConnectionOnceAndClearsAtStart) {
     EXPECT_FALSE(AlreadyAsked(t, otherRemotePort));
     EXPECT_TRUE(AlreadyAsked(t, 99));
 
-    // The start-up step clears the markers: every connection is asked about again.
-    RuleStore().Section("ALREADY");
-    RuleStore().DeleteSection();
+    // The markers reach the store together, and count as made before and after.
+    auto stored = [] {
+        RuleStore().Section("ALREADY");
+        RuleStore().Key("C:\\mail.exe104411010.0.0.9");
+        RuleStore().Default("-");
+        return RuleStore().Value();
+    };
+    EXPECT_EQ(stored(), "-");
+    const uint64_t writes = cINI::WriteCount();
+    WriteAskedMarkers();
+    EXPECT_EQ(cINI::WriteCount() - writes, 1u);
+    EXPECT_EQ(stored(), "YES");
+    EXPECT_TRUE(AlreadyAsked(t, first));
+    WriteAskedMarkers();
+    EXPECT_EQ(cINI::WriteCount() - writes, 1u) << "nothing new, nothing written";
+
+    // The start-up step clears the markers, stored or not: every connection is asked about again.
+    const int unstored = add("2000", "1", "10.0.0.1");
+    EXPECT_FALSE(AlreadyAsked(t, unstored));
+    ClearAskedMarkers();
+    EXPECT_EQ(stored(), "-");
     EXPECT_FALSE(AlreadyAsked(t, first));
-    RuleStore().Key("C:\\mail.exe104411010.0.0.9");
-    EXPECT_EQ(RuleStore().Value(), "YES");
+    EXPECT_FALSE(AlreadyAsked(t, unstored));
+    WriteAskedMarkers();
+    EXPECT_EQ(stored(), "YES");
 }
 
 TEST_F(StoresTest, OnlyUpperCaseTrustedCounts) {

@@ -65,8 +65,7 @@ void frmMain::Form_Initialize() {
     // The stores are pointed, and the last run's once-only markers forgotten, before any timer
     // can run a pass.
     engine::RuleStore().Path(engine::RuleStorePath());
-    engine::RuleStore().Section("ALREADY");
-    engine::RuleStore().DeleteSection();
+    engine::ClearAskedMarkers();
     engine::GuardStore().Path(engine::GuardStorePath());
 }
 

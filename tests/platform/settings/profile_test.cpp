@@ -11,6 +11,7 @@ using namespace std::string_literals;
 using namespace std::string_view_literals;
 using qv::settings::GetPrivateProfileString;
 using qv::settings::WritePrivateProfileString;
+using qv::settings::WritePrivateProfileStrings;
 
 namespace {
 
@@ -216,6 +217,24 @@ TEST_F(ProfileTest, WriteCreatesFileSectionAndKeyWithCrLf) {
     EXPECT_NE(put("RULES", "/bin/b"s, "2"), 0);
     EXPECT_NE(put("ALREADY", "/bin/a80"s, "YES"), 0);
     EXPECT_EQ(read("a.ini"), "[RULES]\r\n/bin/a=1\r\n/bin/b=2\r\n[ALREADY]\r\n/bin/a80=YES\r\n");
+}
+
+TEST_F(ProfileTest, SeveralPairsAreWrittenAsOneByOneWouldInOneReplacement) {
+    write("a.ini", kSample);
+    write("b.ini", kSample);
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"Security", "3"}, {"/bin/new", "YES"}, {"update", "0"}, {"/bin/new", "NO"}};
+    for (const auto& [key, value] : pairs) EXPECT_NE(put("Level", key, value, "b.ini"), 0);
+    EXPECT_NE(WritePrivateProfileStrings("Level", pairs, path("a.ini")), 0);
+    EXPECT_EQ(read("a.ini"), read("b.ini"));
+
+    // One pair that cannot be stored refuses the lot, and no pairs write nothing.
+    const std::string before = read("a.ini");
+    EXPECT_EQ(WritePrivateProfileStrings("Level", {{"ok", "1"}, {"bad=key", "2"}}, path("a.ini")), 0);
+    EXPECT_EQ(WritePrivateProfileStrings("Level", {{"ok", "1"}, {"k", "line\nbreak"}}, path("a.ini")), 0);
+    EXPECT_NE(WritePrivateProfileStrings("Level", {}, path("a.ini")), 0);
+    EXPECT_EQ(read("a.ini"), before);
+    EXPECT_EQ(WritePrivateProfileStrings("Level", {{"k", "1"}}, path("no/such/folder/a.ini")), 0);
 }
 
 TEST_F(ProfileTest, WriteReplacesInPlaceAndKeepsEveryOtherByte) {
