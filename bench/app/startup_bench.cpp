@@ -47,18 +47,19 @@ struct Scratch {
     std::vector<std::string> args() const { return {"--folder=" + (root / "program").string()}; }
 };
 
-// utime + stime of a process, in clock ticks.
-long cpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string f;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> f; ++i) {
-        if (i == 14) utime = std::stol(f);
-        if (i == 15) stime = std::stol(f);
+// The time a process's threads have run, in seconds, from the scheduler's own nanosecond count
+// (/proc/<pid>/task/<tid>/schedstat): the clock-tick counts of /proc/<pid>/stat are sampled at
+// the kernel's tick and are too coarse for a program that wakes a hundred times a second for a
+// few microseconds each time.
+double cpuSeconds(pid_t pid) {
+    double seconds = 0;
+    std::error_code error;
+    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long ns = 0;
+        if (in >> ns) seconds += double(ns) / 1e9;
     }
-    return utime + stime;
+    return seconds;
 }
 
 long residentKiB(pid_t pid) {
@@ -109,13 +110,15 @@ void BM_HiddenInTheTray(benchmark::State& state) {
             state.SkipWithError("the main window never opened");
             break;
         }
-        std::this_thread::sleep_for(1s);  // the first passes
-        const long before = cpuTicks(p.pid());
+        // Settled: the first passes have run, and the alerts they opened for the scenario's
+        // applications have shown themselves and run their three-second timers.
+        std::this_thread::sleep_for(5s);
+        const double before = cpuSeconds(p.pid());
         const auto t0 = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(10s);
-        const long after = cpuTicks(p.pid());
+        const double after = cpuSeconds(p.pid());
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        const double share = double(after - before) / double(::sysconf(_SC_CLK_TCK)) / seconds;
+        const double share = (after - before) / seconds;
         state.counters["cpu_share_of_a_core"] = share;
         state.counters["cpu_vs_1pct_target"] = share / 0.01;
         const double rssMiB = residentKiB(p.pid()) / 1024.0;

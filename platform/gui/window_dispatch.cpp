@@ -165,7 +165,9 @@ void WindowSystem::doEvents() {
         if (m.msg == WM_KEYUP) keyState_.erase(int(m.w));
         sendMessage(m.hwnd, m.msg, m.w, m.l);
     }
-    if (!descriptors_.empty()) descriptors_.wait(0);
+    // Right after the loop's own wait looked at every descriptor, a second look finds nothing new.
+    if (!descriptors_.empty() && !descriptorsJustPolled_) descriptors_.wait(0);
+    descriptorsJustPolled_ = false;
     paintPending();
     fireTimers();
     if (surfacesChanged_ && observer_) {
@@ -180,6 +182,8 @@ void WindowSystem::waitForWork(std::int64_t ms) {
         work = hook.second() || work;
     if (work || !queue_.empty()) return;
     descriptors_.wait(static_cast<int>(std::clamp<std::int64_t>(ms, 0, 1000)));
+    // Set after the ready handlers ran, so a DoEvents inside one of them still looks.
+    descriptorsJustPolled_ = true;
 }
 
 void WindowSystem::pumpFor(std::int64_t ms) {

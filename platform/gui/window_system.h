@@ -420,6 +420,7 @@ private:
     std::vector<std::pair<int, std::function<bool()>>> waitHooks_;
     int nextWaitHook_ = 1;
     WindowObserver* observer_ = nullptr;
+    bool descriptorsJustPolled_ = false;  // the loop's wait has just looked at every descriptor
     bool surfacesChanged_ = false;  // since the observer last heard surfacesPainted
     int cursorShape_ = 0;
 

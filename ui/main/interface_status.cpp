@@ -43,8 +43,11 @@ void InterfaceStatus::ShowInterfaceStatus() {
     if (!first) return;
     if (auto text = InterfaceTypeText(first->InterfaceType())) setCaption(c_.lblType, std::string(*text));
     const uint64_t received = helper_.BytesReceived(), sent = helper_.BytesSent();
-    setCaption(c_.lblRecv, ByteTotalText(received));
-    setCaption(c_.lblSent, ByteTotalText(sent));
+    // The tick comes a hundred times a second and the totals rarely move: a text is made only
+    // for a total that changed.
+    if (!totalsShown_ || received != received_) setCaption(c_.lblRecv, ByteTotalText(received));
+    if (!totalsShown_ || sent != sent_) setCaption(c_.lblSent, ByteTotalText(sent));
+    totalsShown_ = true;
     const int picture = ActivityPicture(received > received_, sent > sent_);
     if (picture <= c_.ImageList1.Count()) {
         forms::PictureRef p = c_.ImageList1(picture).Picture;

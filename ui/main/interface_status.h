@@ -51,6 +51,7 @@ private:
     Controls c_;
     uint64_t received_ = 0;  // the totals of the tick before
     uint64_t sent_ = 0;
+    bool totalsShown_ = false;  // the labels hold the texts of received_ and sent_
 };
 
 // The bytes received between two totals. The counters summed are 64 bits wide, and so is their
