@@ -34,8 +34,7 @@ struct OpenAlertWindows final : qv::engine::AlertWindows {
 
 void askingPass(benchmark::State& state, OpenAlertWindows* open) {
     qv::engine::bench::PollMachine m("");
-    auto trojans = qv::base::readFile(QV_SOURCE_DIR "/assets/Data/trojan.exe");
-    if (!trojans || !qv::base::writeFileAtomic(m.folder + "/Data/trojan.exe", *trojans)) {
+    if (!m.withShippedTrojanList()) {
         state.SkipWithError("the shipped trojan list could not be put in place");
         return;
     }

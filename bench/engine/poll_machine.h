@@ -48,6 +48,12 @@ struct PollMachine {
         }
         sim.setCanDeleteConnections(false);
     }
+    // Puts the shipped trojan list in the folder, so that a pass that asks looks each application
+    // up in it (decrypted and sealed again each time) as the program does; false when it could not.
+    bool withShippedTrojanList() const {
+        const auto trojans = base::readFile(QV_SOURCE_DIR "/assets/Data/trojan.exe");
+        return trojans && base::writeFileAtomic(folder + "/Data/trojan.exe", *trojans);
+    }
     ~PollMachine() {
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);

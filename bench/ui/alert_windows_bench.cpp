@@ -1,8 +1,9 @@
 // A full poll pass on the benchmark machine when none of its 50 applications has a rule, with the
 // program's own alert windows: each application's first connection opens a real connection alert
 // (loaded from its design, shaped, with its buttons), filled, shown and made topmost on a headless
-// window system, 50 alerts a pass, against the 50 ms target. Between iterations (untimed) the
-// alerts are closed and the run starts afresh: no application asked yet, no "ALREADY" marker.
+// window system, 50 alerts a pass, against the 50 ms target; each application is looked up in the
+// shipped trojan list as in the program. Between iterations (untimed) the alerts are closed and the
+// run starts afresh: no application asked yet, no "ALREADY" marker.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,6 +47,10 @@ void closeAlerts() {
 
 void BM_FullPassAskingWithAlertWindows(benchmark::State& state) {
     engine::bench::PollMachine m("");
+    if (!m.withShippedTrojanList()) {
+        state.SkipWithError("the shipped trojan list could not be put in place");
+        return;
+    }
     base::makeDir(m.folder + "/Conf");
     base::makeDir(m.folder + "/config");
     settings::ScopedConfigHome configHome(m.folder + "/config");

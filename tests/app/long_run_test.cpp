@@ -56,24 +56,19 @@ TEST(LongRun, AMinuteOfChurnWithEveryAlertAnswered) {
     EXPECT_EQ(r.suspendedThreads, 0u);
     EXPECT_EQ(r.heldByEngine, 0u);
 
-    // Warmed up after 20 seconds in the tray: no descriptor more from then on; the middle of
-    // resident memory (where it counts only the program) over the last 15 seconds is less than a
-    // megabyte above its level over the 15 seconds from then on, and the floor of the heap less
-    // than two: a leak of a few hundred bytes per connection, or of anything per alert window,
-    // is above that. The heap swings by some 4 MB with the alert windows open at a sample's
-    // moment, and on a loaded machine more of them stay open longer, which lifts a floor of
-    // fifteen samples by up to half that.
+    // Warmed up after 20 seconds in the tray: no descriptor more from then on, and the floor of
+    // the heap over the last 15 seconds less than two megabytes above its floor over the 15
+    // seconds from then on: a leak of a few hundred bytes per connection, or of anything per
+    // alert window, is above that. The heap swings by some 4 MB with the alert windows open at a
+    // sample's moment, and on a loaded machine more of them stay open longer, which lifts a floor
+    // of fifteen samples by up to half that. Resident memory is not judged over one minute: it
+    // steps up once whenever that swing reaches a new high and the allocator keeps the pages,
+    // which is not growth; the ten-minute run under bench/app measures it.
     const int64_t end = r.samples.back().atMs + 1;
     EXPECT_EQ(descriptorGrowthAfter(r.samples, 20000), 0);
     using testing::floorOf;
-    using testing::medianOf;
     EXPECT_LT(floorOf(r.samples, end - 15000, end, testing::heapOf) - floorOf(r.samples, 20000, 35000, testing::heapOf),
               2 * 1024 * 1024);
-    if (testing::residentMemoryIsMeaningful()) {
-        EXPECT_LT(medianOf(r.samples, end - 15000, end, testing::residentOf) -
-                      medianOf(r.samples, 20000, 35000, testing::residentOf),
-                  1024 * 1024);
-    }
 }
 
 }  // namespace

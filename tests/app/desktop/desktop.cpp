@@ -55,6 +55,17 @@ std::vector<Window> Desktop::shownWindows() const {
     return out;
 }
 
+std::string Desktop::describeShownWindows() const {
+    std::string out = "shown windows, bottom first:\n";
+    for (Window w : shownWindows()) {
+        const gfx::Rect r = screen_.rectOf(w);
+        out += "  \"" + screen_.utf8Property(w, "_NET_WM_NAME") + "\" at " + std::to_string(r.left) + "," +
+               std::to_string(r.top) + " " + std::to_string(r.width()) + "x" + std::to_string(r.height()) +
+               (screen_.overrideRedirect(w) ? " (override-redirect)" : "") + "\n";
+    }
+    return out;
+}
+
 std::vector<Window> Desktop::shownForms(const FormPlaces& form, const std::string& title) const {
     std::vector<Window> out;
     for (Window w : shownWindows()) {

@@ -27,6 +27,9 @@ public:
 
     // The viewable top-level windows.
     std::vector<Window> shownWindows() const;
+    // Those windows from the bottom of the stack up, one line each (title, place, size), for a
+    // failure's message.
+    std::string describeShownWindows() const;
     std::vector<Window> childrenOf(Window w) const;
     // The shown windows of the form the design describes, by its title and its size, from the
     // bottom of the stack up; shownForm gives the topmost of them, 0 for none.

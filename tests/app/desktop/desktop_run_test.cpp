@@ -96,7 +96,7 @@ protected:
         serverEnd = listener.accept(kStep);
         ASSERT_GE(serverEnd, 0);
         alert = s.desk.waitForForm(s.alert, kAlertTitle, kStep);
-        ASSERT_NE(alert, 0u) << s.program.process().err();
+        ASSERT_NE(alert, 0u) << s.desk.describeShownWindows() << s.program.process().err();
         EXPECT_TRUE(waitUntil([&] { return app.stopped(); }, kStep)) << "state " << app.state();
     }
 };

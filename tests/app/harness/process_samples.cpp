@@ -80,14 +80,6 @@ int64_t medianOf(const std::vector<ProcessSample>& samples, int64_t fromMs, int6
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
-bool residentMemoryIsMeaningful() {
-#ifdef QV_ASAN
-    return false;
-#else
-    return true;
-#endif
-}
-
 double workPace() {
 #ifdef QV_ASAN
     return 0.125;

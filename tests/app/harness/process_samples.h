@@ -28,8 +28,6 @@ inline int64_t descriptorsOf(const ProcessSample& s) { return s.openDescriptors;
 inline int64_t residentOf(const ProcessSample& s) { return s.residentBytes; }
 inline int64_t heapOf(const ProcessSample& s) { return s.heapBytes; }
 
-// True when resident memory counts the program's own memory only (no sanitizer quarantine).
-bool residentMemoryIsMeaningful();
 // The share of the normal build's work a second this build gets through: the sanitizers' checks
 // make every call several times slower, so a run on the real clock does less in the same time.
 double workPace();
