@@ -187,9 +187,11 @@ PollState& pollState() {
 bool TcpTableChanged(bool force) {
     PollState& s = pollState();
     if (!TcpTableReadDue(s.tableMark, force)) return false;
-    int count = FillTcpRowBuffer();
-    if (!force && count == s.lastRowCount) return false;
+    const int count = FillTcpRowBuffer();
+    const uint64_t digest = TcpTableDigest(TcpRowBuffer());
+    if (!force && count == s.lastRowCount && digest == s.lastRowDigest) return false;
     s.lastRowCount = count;
+    s.lastRowDigest = digest;
     return true;
 }
 

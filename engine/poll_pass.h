@@ -30,6 +30,7 @@ struct PollState {
     TrafficCounts previous;   // of the pass before it
     TrafficCounts completed;  // of the last pass that ran to its end
     int lastRowCount = 0;     // row count seen by the last change test; 0 at start
+    uint64_t lastRowDigest = 0;  // TcpTableDigest of the rows the last change test read
     TcpTableMark tableMark;   // the change test's last read of the table
     bool running = false;
     bool rerun = false;       // a pass was asked for while one ran: one more runs after it
@@ -45,8 +46,9 @@ struct PollState {
 };
 PollState& pollState();
 
-// Reads the TCP table into the engine's row buffer. False when force is false and the row count
-// equals the last one seen; otherwise keeps the count and returns true. Without force the read is
+// Reads the TCP table into the engine's row buffer. False when force is false and the rows are
+// the last ones seen (their count and their digest); otherwise keeps both and returns true. A
+// connection that closed while another opened keeps the count, but not the rows: that is a change. Without force the read is
 // skipped (false, the buffer left as it is) while the host's table stamp says the table stayed
 // (TcpTableReadDue).
 bool TcpTableChanged(bool force);

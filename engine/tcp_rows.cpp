@@ -40,6 +40,24 @@ int FillTcpRowBuffer() {
     return static_cast<int>(rows.size());
 }
 
+uint64_t TcpTableDigest(const std::vector<host::TcpRow>& rows) {
+    // Each row mixed on its own (splitmix64's finaliser) and the mixes summed.
+    auto mix = [](uint64_t x) {
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9u;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBu;
+        return x ^ (x >> 31);
+    };
+    uint64_t sum = 0;
+    for (const host::TcpRow& r : rows) {
+        const uint64_t ends = (uint64_t{r.localAddress} << 32 | r.remoteAddress);
+        const uint64_t ports = (uint64_t{r.localPort} << 32 | r.remotePort) ^ (uint64_t{r.state} << 16);
+        sum += mix(ends ^ mix(ports));
+    }
+    return sum;
+}
+
 bool TcpTableReadDue(TcpTableMark& mark, bool force) {
     const std::optional<uint64_t> stamp = host::currentHost().tcpTableStamp();
     const int64_t now = base::GetTickCount();

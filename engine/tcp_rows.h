@@ -16,6 +16,10 @@ std::vector<host::TcpRow>& TcpRowBuffer();
 // Returns the row count.
 int FillTcpRowBuffer();
 
+// A digest of the rows as a set (their order does not count): equal tables give equal digests,
+// and a table where one connection closed while another opened almost surely gives another.
+uint64_t TcpTableDigest(const std::vector<host::TcpRow>& rows);
+
 // What a reader that only watches the table's row count remembers of its last read: the host's
 // table stamp taken just before it (nullopt: none), and the tick (milliseconds) it was taken at.
 struct TcpTableMark {

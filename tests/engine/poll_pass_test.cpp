@@ -146,7 +146,7 @@ TEST_F(PollPassTest, RecordWithoutPathIsNeverAskedOrListedButBlockAllClosesIt) {
     }
 }
 
-TEST_F(PollPassTest, PassRunsOnlyWhenTheRowCountMovesOrIsForced) {
+TEST_F(PollPassTest, PassRunsOnlyWhenTheRowsMoveOrIsForced) {
     setRule("C:\\Apps\\web.exe", "2");
     addApp(300, "C:\\Apps\\web.exe");
     connect(300, 1031, 80, 80);
@@ -157,14 +157,16 @@ TEST_F(PollPassTest, PassRunsOnlyWhenTheRowCountMovesOrIsForced) {
     EXPECT_EQ(trafficLog().size(), 1u);
     PollConnections(true);
     EXPECT_EQ(trafficLog().size(), 2u);
-    // One connection closing while another opens keeps the count: not seen.
+    // One connection closing while another opens keeps the count, but the rows moved.
     sim.removeConnection(row(1031, 80, 80));
     connect(300, 1032, 80, 443);
     PollConnections(false);
-    EXPECT_EQ(trafficLog().size(), 2u);
+    EXPECT_EQ(trafficLog().size(), 3u);
+    PollConnections(false);
+    EXPECT_EQ(trafficLog().size(), 3u);
     connect(300, 1033, 80, 443);
     PollConnections(false);
-    EXPECT_EQ(trafficLog().size(), 4u);
+    EXPECT_EQ(trafficLog().size(), 5u);
     EXPECT_EQ(pollState().lastRowCount, 2);
 }
 
