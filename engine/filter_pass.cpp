@@ -85,12 +85,15 @@ void FilterPass() {
     if (TcpTableReadDue(s.tableMark, false)) {
         static std::vector<host::TcpRow> rows;
         if (!host::currentHost().readTcpTable(rows)) rows.clear();
+        // A connection that closed while another opened keeps the count, not the rows.
         const int count = static_cast<int>(rows.size());
-        if (count != s.rowCount) {
+        const uint64_t digest = TcpTableDigest(rows);
+        if (count != s.rowCount || digest != s.rowDigest) {
             portWindow().RefreshNS();
             closeMatchingRows(rows, s);
             if (s.stopped) return;
             s.rowCount = count;
+            s.rowDigest = digest;
         }
     }
     watchIcmp(s);

@@ -19,6 +19,7 @@ namespace qv::engine {
 // The pass's state; a new run of the program starts from the default.
 struct FilterState {
     int rowCount = 0;       // rows seen by the last pass that walked the table
+    uint64_t rowDigest = 0; // and their TcpTableDigest
     TcpTableMark tableMark; // the pass's last read of the table
     bool closed = false;    // the current (or last) run closed a connection
     uint32_t echoSum = 0;   // outgoing echo requests + echo replies last seen

@@ -91,27 +91,31 @@ TEST_F(FilterPassTest, EachRowIsClosedByTheFirstActiveListThatHoldsIt) {
     }
 }
 
-TEST_F(FilterPassTest, TheTableIsWalkedOnlyWhenItsRowCountMoved) {
+TEST_F(FilterPassTest, TheTableIsWalkedOnlyWhenItsRowsMoved) {
     addEntry(kRemotePortList, "80");
     connect(300, 1044, 9, 110);
     FilterPass();
     EXPECT_EQ(port.refreshes, 1);
     EXPECT_EQ(filterState().rowCount, 1);
 
-    // One connection ending while a matching one opens keeps the count: not seen.
+    FilterPass();  // nothing moved
+    EXPECT_EQ(port.refreshes, 1);
+
+    // One connection ending while a matching one opens keeps the count, but not the rows.
     sim.removeConnection(row(1044, 9, 110));
     connect(300, 1045, 9, 80);
     FilterPass();
-    EXPECT_EQ(port.refreshes, 1);
-    EXPECT_TRUE(sim.deletedConnections().empty());
+    EXPECT_EQ(port.refreshes, 3) << "before the walk and after its close";
+    EXPECT_EQ(sim.deletedConnections(), (std::vector<host::TcpRow>{row(1045, 9, 80)}));
 
+    // The closed row went as this one came: the count stays again.
     connect(300, 1046, 10, 80);
     FilterPass();
     EXPECT_EQ(sim.deletedConnections(), (std::vector<host::TcpRow>{row(1045, 9, 80), row(1046, 10, 80)}));
-    EXPECT_EQ(port.refreshes, 3);
-    // The closes moved the count again: the next run walks the (now empty) table once more.
+    EXPECT_EQ(port.refreshes, 5);
+    // The close moved the rows again: the next run walks the (now empty) table once more.
     FilterPass();
-    EXPECT_EQ(port.refreshes, 4);
+    EXPECT_EQ(port.refreshes, 6);
     EXPECT_EQ(filterState().rowCount, 0);
     EXPECT_FALSE(filterState().closed);
 }
