@@ -28,6 +28,7 @@ std::unique_ptr<qv::host::Host> makeHost(const Options& o, std::string& error) {
     auto sim = std::make_unique<qv::host::SimHost>();
     if (o.scenario.empty()) {
         *sim = qv::host::SimHost::withDefaultScenario();
+        sim->keepRecords(false);  // the program runs for long and reads none of them
         return sim;
     }
     auto text = qv::base::readFile(o.scenario);
@@ -40,6 +41,7 @@ std::unique_ptr<qv::host::Host> makeHost(const Options& o, std::string& error) {
         error = o.scenario + ": " + why;
         return nullptr;
     }
+    sim->keepRecords(false);
     return sim;
 }
 

@@ -98,7 +98,7 @@ bool SimHost::setTcpEntry(const TcpRow& row) {
     if (row.state != kTcpDeleteTcb || !canDelete_) return false;
     for (auto it = connections_.begin(); it != connections_.end(); ++it) {
         if (sameEndpoints(it->row, row)) {
-            deleted_.push_back(it->row);
+            if (keepRecords_) deleted_.push_back(it->row);
             connections_.erase(it);
             return true;
         }
@@ -127,7 +127,7 @@ std::optional<uint32_t> SimHost::controllableOwner(uint32_t threadId) {
     auto owner = ownerOf(threadId);
     if (!owner) return std::nullopt;
     if (!mayControlProcess(*owner)) {
-        refused_.push_back(*owner);
+        if (keepRecords_) refused_.push_back(*owner);
         return std::nullopt;
     }
     return owner;
@@ -155,12 +155,12 @@ int SimHost::resumeThread(uint32_t threadId) {
 
 bool SimHost::terminateProcess(uint32_t processId, uint32_t exitCode) {
     if (!mayControlProcess(processId)) {
-        refused_.push_back(processId);
+        if (keepRecords_) refused_.push_back(processId);
         return false;
     }
     if (!processes_.count(processId)) return false;
     removeProcess(processId);
-    terminated_.push_back({processId, exitCode});
+    if (keepRecords_) terminated_.push_back({processId, exitCode});
     tell(processId, ProcessEvent::kTerminated);
     return true;
 }

@@ -80,6 +80,9 @@ public:
         uint32_t exitCode;
         bool operator==(const Termination&) const = default;
     };
+    // What was done to the machine (processes ended, connections closed, refused calls) is kept
+    // for tests to read, unless a machine that runs for long is told to keep none.
+    void keepRecords(bool keep) { keepRecords_ = keep; }
     const std::vector<Termination>& terminated() const { return terminated_; }
     const std::vector<TcpRow>& deletedConnections() const { return deleted_; }
     // Process ids of suspend, resume and terminate calls refused for safety, in call order.
@@ -146,6 +149,7 @@ private:
     std::optional<uint64_t> tcpTableStamp_;
     int tcpTableReads_ = 0;
     uint32_t netstatError_ = 0;
+    bool keepRecords_ = true;
     std::vector<Termination> terminated_;
     std::vector<TcpRow> deleted_;
     std::vector<uint32_t> refused_;

@@ -35,6 +35,7 @@ const char* wordOf(ChurnMachine::Kind k) {
 ChurnMachine::ChurnMachine(Clock nowMs, int opensPerSecond, uint64_t seed)
     : now_(std::move(nowMs)), random_(seed), opensPerStep_(opensPerSecond * kStepMs / 1000.0) {
     sim_.setOwnProcess(2, 1);
+    sim_.keepRecords(false);  // it hears what happens through the listener
     sim_.setInternetState({true, host::kInternetLan | host::kInternetConfigured});
     sim_.setProcessListener([this](uint32_t pid, host::SimHost::ProcessEvent e) { heard(pid, e); });
     const int64_t now = now_();
