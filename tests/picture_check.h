@@ -16,8 +16,10 @@
 
 namespace qv::testing {
 
-// folder: the fixtures folder ("windows", "controls"); name: the picture without ".png".
-inline void expectMatchesReference(const gfx::Canvas& actual, const std::string& folder, const std::string& name) {
+// folder: the fixtures folder ("windows", "controls"); name: the picture without ".png";
+// share: the share of pixels that may differ by more than the tolerance.
+inline void expectMatchesReference(const gfx::Canvas& actual, const std::string& folder, const std::string& name,
+                                   double share = 0.001) {
     const std::string path = std::string(QV_FIXTURES) + "/" + folder + "/" + name + ".png";
     if (std::getenv("QV_UPDATE_REFERENCES") != nullptr) {
         ASSERT_TRUE(gfx::writePng(actual, path));
@@ -26,13 +28,13 @@ inline void expectMatchesReference(const gfx::Canvas& actual, const std::string&
     const auto reference = present::readPng(path);
     ASSERT_TRUE(reference.has_value()) << "cannot read " << path;
     const present::ImageDifference d = present::compareImages(actual, *reference, 64);
-    if (!d.within(0.001)) {
+    if (!d.within(share)) {
         gfx::writePng(actual, name + ".actual.png");
         gfx::writePng(present::differenceImage(actual, *reference, 64), name + ".diff.png");
     }
     EXPECT_TRUE(d.sameSize) << actual.width() << "x" << actual.height() << " against " << reference->width() << "x"
                             << reference->height();
-    EXPECT_LE(d.share(), 0.001) << d.differing << " of " << d.pixels << " pixels differ";
+    EXPECT_LE(d.share(), share) << d.differing << " of " << d.pixels << " pixels differ";
 }
 
 }  // namespace qv::testing

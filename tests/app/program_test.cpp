@@ -50,6 +50,16 @@ protected:
         ASSERT_TRUE(sim.isSuspended(300));
         ASSERT_TRUE(sim.isSuspended(400));
     }
+    // The next run starts afresh, without the two applications.
+    void afreshWithoutTheTwo() {
+        forms::resetForms();
+        forms::resetRuntime();
+        ui::ResetProgramEnd();
+        engine::pollState() = engine::PollState{};
+        engine::AskedApps().clear();
+        sim.removeProcess(300);
+        sim.removeProcess(400);
+    }
     static int loadedAlerts() {
         int n = 0;
         for (forms::Form* f : forms::LoadedForms()) n += dynamic_cast<ui::frmAlert*>(f) != nullptr;
@@ -98,14 +108,7 @@ TEST_F(WholeProgram, EveryEndLetsGoOfTheProcessesItsOpenAlertsHold) {
         EXPECT_TRUE(engine::SuspendedProcesses().empty());
         EXPECT_TRUE(exists("Data/Guard.exe"));
         EXPECT_FALSE(exists("Data/Guard.qvl"));
-        // The next run starts afresh.
-        forms::resetForms();
-        forms::resetRuntime();
-        ui::ResetProgramEnd();
-        engine::pollState() = engine::PollState{};
-        engine::AskedApps().clear();
-        sim.removeProcess(300);
-        sim.removeProcess(400);
+        afreshWithoutTheTwo();
         sim.setInternetState({true, host::kInternetLan});
         layOut();
     }
@@ -284,14 +287,7 @@ TEST_F(WholeProgram, AWindowClosingWhileTheEndWaitsLeavesTheMainWindowHidden) {
         EXPECT_FALSE(sim.isSuspended(300));
         EXPECT_FALSE(sim.isSuspended(400));
 
-        // The next run starts afresh.
-        forms::resetForms();
-        forms::resetRuntime();
-        ui::ResetProgramEnd();
-        engine::pollState() = engine::PollState{};
-        engine::AskedApps().clear();
-        sim.removeProcess(300);
-        sim.removeProcess(400);
+        afreshWithoutTheTwo();
         std::filesystem::remove(program_ / "Data/Firewall.exe");
         layOut();
     }

@@ -1,18 +1,16 @@
 // isButton's About box, shown by About and driven by real input on its window: a topmost
 // window of its own above the host, whose Close face shows a press and whose click hides it.
 // Its picture is compared with tests/fixtures/controls/button_about.png by tolerance (text may
-// move a little with another font library); QV_WRITE_FIXTURES=1 writes it afresh instead.
+// move a little with another font library); QV_UPDATE_REFERENCES=1 writes it afresh instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "button_test_host.h"
-#include "platform/gfx/png_io.h"
 #include "platform/gui/messages.h"
-#include "platform/present/image_compare.h"
+#include "tests/picture_check.h"
 
 namespace qv::controls {
 namespace {
@@ -151,17 +149,7 @@ TEST_F(ButtonAboutTest, PictureOfTheBox) {
     ASSERT_TRUE(ws_.printWindow(box));
     const gfx::Canvas picture = *ws_.surface(box);
 
-    const std::string path = std::string(QV_FIXTURES) + "/controls/button_about.png";
-    if (std::getenv("QV_WRITE_FIXTURES") != nullptr) {
-        ASSERT_TRUE(gfx::writePng(picture, path));
-        GTEST_SKIP() << "written to " << path;
-    }
-    const auto reference = present::readPng(path);
-    ASSERT_TRUE(reference.has_value()) << "cannot read " << path;
-    const present::ImageDifference d = present::compareImages(picture, *reference, 64);
-    if (!d.within(0.002)) gfx::writePng(picture, "button_about.actual.png");
-    EXPECT_TRUE(d.sameSize);
-    EXPECT_LE(d.share(), 0.002) << d.differing << " of " << d.pixels << " pixels differ";
+    qv::testing::expectMatchesReference(picture, "controls", "button_about", 0.002);
 }
 
 }  // namespace

@@ -2,16 +2,14 @@
 // as its window shows it on the form's surface, cut by its window region onto the form's colour,
 // in the state real input on its window put it in. Each run draws it again
 // and compares it with tests/fixtures/controls/button_looks.png by tolerance (text may move a
-// little with another font library); QV_WRITE_FIXTURES=1 writes it afresh instead.
+// little with another font library); QV_UPDATE_REFERENCES=1 writes it afresh instead.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "button_test_host.h"
-#include "platform/gfx/png_io.h"
-#include "platform/present/image_compare.h"
+#include "tests/picture_check.h"
 
 namespace qv::controls {
 namespace {
@@ -101,18 +99,7 @@ TEST_F(ButtonPictureTest, EveryLookInEveryState) {
         }
     }
 
-    const std::string folder = std::string(QV_FIXTURES) + "/controls";
-    const std::string path = folder + "/button_looks.png";
-    if (std::getenv("QV_WRITE_FIXTURES") != nullptr) {
-        ASSERT_TRUE(gfx::writePng(picture, path));
-        GTEST_SKIP() << "written to " << path;
-    }
-    const auto reference = present::readPng(path);
-    ASSERT_TRUE(reference.has_value()) << "cannot read " << path;
-    const present::ImageDifference d = present::compareImages(picture, *reference, 64);
-    if (!d.within(0.002)) gfx::writePng(picture, "button_looks.actual.png");
-    EXPECT_TRUE(d.sameSize);
-    EXPECT_LE(d.share(), 0.002) << d.differing << " of " << d.pixels << " pixels differ";
+    qv::testing::expectMatchesReference(picture, "controls", "button_looks", 0.002);
 }
 
 }  // namespace

@@ -15,16 +15,13 @@
 #include "platform/forms/intrinsic/text_box.h"
 #include "platform/gui/messages.h"
 #include "platform/gui/window_system.h"
+#include "tests/platform/forms/pixel_place.h"
 
 namespace qv::forms {
 namespace {
 
-constexpr int kTw = kTwipsPerPixel;
-
-template <class C>
-void place(C& c, int x, int y, int w, int h) {
-    c.Move(x * kTw, y * kTw, w * kTw, h * kTw);
-}
+using testing::kTw;
+using testing::place;
 
 // A field of our own: a text box inside a user control.
 class ucField : public UserControl {

@@ -19,16 +19,13 @@
 #include "platform/gui/tooltip.h"
 #include "platform/gui/window_observer.h"
 #include "platform/gui/window_system.h"
+#include "tests/platform/forms/pixel_place.h"
 
 namespace qv::forms {
 namespace {
 
-constexpr int kTw = kTwipsPerPixel;
-
-template <class C>
-void place(C& c, int x, int y, int w, int h) {
-    c.Move(x * kTw, y * kTw, w * kTw, h * kTw);
-}
+using testing::kTw;
+using testing::place;
 
 class ucHooked : public UserControl {
 public:

@@ -11,13 +11,15 @@
 #include "platform/gfx/region_data.h"
 #include "platform/forms/drawing.h"
 #include "platform/present/render.h"
+#include "tests/platform/forms/pixel_place.h"
 
 namespace qv::present {
 namespace {
 
 using gfx::Colour;
 using gfx::sysColour;
-constexpr int kTw = forms::kTwipsPerPixel;
+using forms::testing::kTw;
+using forms::testing::place;
 const Colour kFace = sysColour(gfx::kColourButtonFace);
 const Colour kWhite = gfx::rgb(255, 255, 255);
 const Colour kRed = gfx::rgb(255, 0, 0);
@@ -32,11 +34,6 @@ public:
         BackColor(kWhite);
     }
 };
-
-template <class C>
-void place(C& c, int x, int y, int w, int h) {
-    c.Move(x * kTw, y * kTw, w * kTw, h * kTw);
-}
 
 TEST(RenderFrame, BorderStylesGiveTheirFrameAndCaptionBar) {
     struct Case {

@@ -59,6 +59,22 @@ int listenOnLoopback() {
     return l;
 }
 
+// An IPv6 listener on "::" that also takes IPv4 clients; -1 when it cannot be made. port: where
+// it listens.
+int listenDualStack(uint16_t& port) {
+    int l = ::socket(AF_INET6, SOCK_STREAM, 0);
+    int off = 0;
+    ::setsockopt(l, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_any;
+    socklen_t len = sizeof a;
+    if (::bind(l, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(l, 4) != 0) return -1;
+    ::getsockname(l, reinterpret_cast<sockaddr*>(&a), &len);
+    port = ntohs(a.sin6_port);
+    return l;
+}
+
 // A socket that is only bound, neither listening nor connected.
 int boundOnly() {
     int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -265,16 +281,9 @@ TEST(LinuxHostSandbox, IpvFourConnectionsOfDualStackSocketsAreRowsToo) {
     inSandbox([] {
         // An IPv6 listener on "::" accepts an IPv4 client: its end is an IPv4-mapped socket.
         ChildProcess child([](const ChildProcess::Channel& ch) {
-            int l = ::socket(AF_INET6, SOCK_STREAM, 0);
-            int off = 0;
-            ::setsockopt(l, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
-            sockaddr_in6 a{};
-            a.sin6_family = AF_INET6;
-            a.sin6_addr = in6addr_any;
-            socklen_t len = sizeof a;
-            if (::bind(l, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(l, 4) != 0) return 2;
-            ::getsockname(l, reinterpret_cast<sockaddr*>(&a), &len);
-            uint16_t port = ntohs(a.sin6_port);
+            uint16_t port = 0;
+            const int l = listenDualStack(port);
+            if (l < 0) return 2;
             int client = connectTo(port);
             int server = ::accept(l, nullptr, nullptr);
             if (client < 0 || server < 0) return 2;
@@ -347,16 +356,12 @@ TEST(LinuxHostSandbox, TableStampMovesWithTheRowsAndNotForASocketOnlyBound) {
         ::close(server);
 
         // IPv4 connections of dual-stack sockets are counted with IPv6.
-        const int l6 = ::socket(AF_INET6, SOCK_STREAM, 0);
-        int off = 0;
-        ::setsockopt(l6, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        uint16_t port6 = 0;
+        const int l6 = listenDualStack(port6);
+        ASSERT_GE(l6, 0);
         sockaddr_in6 a{};
         a.sin6_family = AF_INET6;
-        a.sin6_addr = in6addr_any;
-        socklen_t len = sizeof a;
-        ASSERT_EQ(::bind(l6, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        ASSERT_EQ(::listen(l6, 4), 0);
-        ::getsockname(l6, reinterpret_cast<sockaddr*>(&a), &len);
+        a.sin6_port = htons(port6);
         step("an IPv6 listener, no row", 0, true);
         client = ::socket(AF_INET6, SOCK_STREAM, 0);
         ASSERT_EQ(::inet_pton(AF_INET6, "::ffff:127.0.0.1", &a.sin6_addr), 1);
