@@ -21,6 +21,7 @@ namespace {
 
 // How long the program may take to answer a click on a busy machine.
 constexpr auto kWithin = 20s;
+constexpr int kComboTries = 4;
 
 // The program's windows come and go while the test looks at them: a window gone between the
 // listing and the question about it is an answer ("not shown"), not a failure.
@@ -139,16 +140,20 @@ bool Desktop::pickFromCombo(Window w, const FormPlaces& form, const std::string&
     // A combo box's height follows its font, so the design gives none: a few pixels below its
     // top are inside it.
     const gfx::Rect box = form.control(combo);
-    click(w, {box.left + int(box.width()) / 2, box.top + 4});
-    // The list's own window, as wide as the box and lined up with it.
-    const gfx::Rect formAt = screen_.rectOf(w);
-    const Window list = waitForWindow(
-        [&](Window x) {
-            const gfx::Rect r = screen_.rectOf(x);
-            return std::find(before.begin(), before.end(), x) == before.end() && r.left == formAt.left + box.left &&
-                   r.width() == box.width();
-        },
-        kWithin);
+    // The list's own window, as wide as the box and lined up with it. A person whose click
+    // brought nothing clicks again: a few tries, the same time in all.
+    Window list = 0;
+    for (int attempt = 0; attempt < kComboTries && list == 0; ++attempt) {
+        click(w, {box.left + int(box.width()) / 2, box.top + 4});
+        const gfx::Rect formAt = screen_.rectOf(w);
+        list = waitForWindow(
+            [&](Window x) {
+                const gfx::Rect r = screen_.rectOf(x);
+                return std::find(before.begin(), before.end(), x) == before.end() &&
+                       r.left == formAt.left + box.left && r.width() == box.width();
+            },
+            kWithin / kComboTries);
+    }
     if (list == 0) return false;
     // The list shows every item (a few), one row each, inside a thin frame.
     const gfx::Rect r = screen_.rectOf(list);
