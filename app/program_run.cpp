@@ -1,9 +1,9 @@
 #include "app/program_run.h"
 
+#include "app/idle_heap_trim.h"
 #include "app/loop_sources.h"
 #include "engine/host_rights.h"
 #include "platform/base/activation_socket.h"
-#include "platform/base/heap_policy.h"
 #include "platform/base/instance_lock.h"
 #include "platform/base/program_folder.h"
 #include "platform/forms/form.h"
@@ -39,12 +39,12 @@ int runProgram(const ProgramRun& run) {
     }
     base::setProgramFolder(run.folder);
     host::setCurrentHost(run.machine);
-    base::returnLargeBlocksToTheSystem();
 
     base::ActivationListener listener(run.folder);
     if (!listener.listening()) run.say("later starts cannot bring this one forward: " + listener.error());
     SignalSource signals;
     ActivationSource activation(listener);
+    IdleHeapTrim heapTrim;
 
     forms::setDesignFolder(run.designFolder);
     ui::ProgramHooks hooks(&ui::EncodeProgress());
