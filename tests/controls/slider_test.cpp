@@ -298,7 +298,7 @@ TEST_F(SliderTest, BarColorSchemes) {
 }
 
 // The pictures under tests/fixtures/controls show the slider in a few states; each test run
-// draws them again and compares. QV_WRITE_FIXTURES=1 writes them afresh instead.
+// draws them again and compares. QV_UPDATE_REFERENCES=1 writes them afresh instead.
 TEST_F(SliderTest, PicturesOfTheSliderInAFewStates) {
     struct State {
         const char* file;
@@ -312,7 +312,7 @@ TEST_F(SliderTest, PicturesOfTheSliderInAFewStates) {
         {"slider_folded.png", [](ucSlider& s) { s.Caption("Incoming Stats"); s.image1Click(); }},
     };
     const std::string folder = std::string(QV_FIXTURES) + "/controls";
-    const bool write = std::getenv("QV_WRITE_FIXTURES") != nullptr;
+    const bool write = std::getenv("QV_UPDATE_REFERENCES") != nullptr;
     for (const auto& st : states) {
         SCOPED_TRACE(st.file);
         forms::Form form("frmPicture");
