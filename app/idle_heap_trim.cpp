@@ -9,7 +9,7 @@ namespace qv::app {
 IdleHeapTrim::IdleHeapTrim() : lastMs_(base::GetTickCount()) {
     hook_ = gui::windows().addWaitHook([this] {
         const int64_t now = base::GetTickCount();
-        if (now - lastMs_ >= kEveryMs || now < lastMs_) {
+        if (now - lastMs_ >= kEveryMs) {
             lastMs_ = now;
             base::giveBackUnusedHeap();
         }

@@ -48,9 +48,9 @@ PollState& pollState();
 
 // Reads the TCP table into the engine's row buffer. False when force is false and the rows are
 // the last ones seen (their count and their digest); otherwise keeps both and returns true. A
-// connection that closed while another opened keeps the count, but not the rows: that is a change. Without force the read is
-// skipped (false, the buffer left as it is) while the host's table stamp says the table stayed
-// (TcpTableReadDue).
+// connection that closed while another opened keeps the count, but not the rows: that is a
+// change. Without force the read is skipped (false, the buffer left as it is) while the host's
+// table stamp says the table stayed (TcpTableReadDue).
 bool TcpTableChanged(bool force);
 
 // One pass. Timer passes give force false; windows that changed a rule, and the tray icon, give

@@ -101,13 +101,13 @@ bool LinuxHost::readTcpTable(std::vector<TcpRow>& rows) {
 }
 
 std::optional<uint64_t> LinuxHost::tcpTableStamp() {
-    if (!procfs::readWholeFile("/proc/net/sockstat", sockstatBuffer_)) return std::nullopt;
+    if (!sockstat_.read(sockstatBuffer_)) return std::nullopt;
     const auto inUse = procfs::sockstatCount(sockstatBuffer_, "TCP", "inuse");
     const auto timeWait = procfs::sockstatCount(sockstatBuffer_, "TCP", "tw");
     if (!inUse || !timeWait) return std::nullopt;
     // A system without IPv6 has no such file, and no IPv6 sockets.
     uint64_t inUse6 = 0;
-    if (procfs::readWholeFile("/proc/net/sockstat6", sockstatBuffer_))
+    if (sockstat6_.read(sockstatBuffer_))
         inUse6 = procfs::sockstatCount(sockstatBuffer_, "TCP6", "inuse").value_or(0);
     // Each count weighted by a power of an odd number: a change of any one of them alone always
     // moves the stamp (an odd factor has an inverse modulo 2^64).

@@ -12,6 +12,7 @@
 
 #include "platform/host/host.h"
 #include "platform/host/linux/interface_table.h"
+#include "platform/host/linux/proc_files.h"
 #include "platform/host/linux/proc_tcp.h"
 #include "platform/host/linux/thread_suspender.h"
 
@@ -34,9 +35,9 @@ public:
     // --- Host ---
     // Also lets go of the processes held stopped that have ended since.
     bool readTcpTable(std::vector<TcpRow>& rows) override;
-    // From procfs net/sockstat and net/sockstat6 of the network namespace: the TCP sockets in
-    // use (hashed: listening or connected, not those only bound) of both families and the
-    // time-wait sockets. A half-open incoming connection is not counted there; it shows only
+    // From procfs net/sockstat and net/sockstat6 of the network namespace the host was made in
+    // (the files are held open from then on): the TCP sockets in use (hashed: listening or
+    // connected, not those only bound) of both families and the time-wait sockets. A half-open incoming connection is not counted there; it shows only
     // once it is accepted by the kernel or gone.
     std::optional<uint64_t> tcpTableStamp() override;
     bool setTcpEntry(const TcpRow& row) override;
@@ -89,6 +90,9 @@ private:
     std::vector<procfs::TcpEntry> entries_;
     std::optional<uint32_t> tcpRowCount_;  // rows of the last TCP table read; none before it
     std::string snmpBuffer_;  // kept apart from buffer_, which grows with the TCP lists
+    // Held open: the filter pass asks for the stamp every 10 ms while the open-port window is open.
+    procfs::HeldFile sockstat_{"/proc/net/sockstat"};
+    procfs::HeldFile sockstat6_{"/proc/net/sockstat6"};
     std::string sockstatBuffer_;
     InterfaceTableReader interfaces_;
     std::unique_ptr<ProcessAccess> access_;

@@ -83,7 +83,8 @@ void quitFromTheTrayMenu(Session& s, const TrayHost& tray) {
 }
 
 void answerAlert(Session& s, Window alert, const char* action, const char* button, bool forGood) {
-    ASSERT_TRUE(s.desk.pickFromCombo(alert, s.alert, "Combo", action)) << "the action list did not open; " << s.desk.describeShownWindows();
+    ASSERT_TRUE(s.desk.pickFromCombo(alert, s.alert, "Combo", action))
+        << "the action list did not open; " << s.desk.describeShownWindows();
     if (forGood) s.desk.clickControl(alert, s.alert, "Check1");
     s.desk.clickControl(alert, s.alert, button);
 }
